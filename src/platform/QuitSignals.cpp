@@ -1,0 +1,45 @@
+#include "platform/QuitSignals.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace {
+
+// A signal handler has no other way to reach the event loop.
+volatile std::sig_atomic_t wakeUpDescriptor = -1;
+
+void wakeUp(int)
+{
+    eventfd_write(wakeUpDescriptor, 1);
+}
+
+void handleQuitSignals(void (*handler)(int))
+{
+    for (const int number : {SIGTERM, SIGINT})
+        std::signal(number, handler);
+}
+
+} // namespace
+
+QuitSignals::QuitSignals()
+{
+    wakeUpDescriptor = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    notifier.setSocket(wakeUpDescriptor);
+    notifier.setEnabled(true);
+    QObject::connect(&notifier, &QSocketNotifier::activated, [this] {
+        notifier.setEnabled(false);
+        QCoreApplication::exit(0);
+    });
+    handleQuitSignals(wakeUp);
+}
+
+QuitSignals::~QuitSignals()
+{
+    // The app is on its way out; a repeated signal must not turn that into a failure.
+    handleQuitSignals(SIG_IGN);
+    notifier.setEnabled(false);
+    close(wakeUpDescriptor);
+}

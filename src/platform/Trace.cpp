@@ -1,0 +1,3 @@
+#include "platform/Trace.h"
+
+Q_LOGGING_CATEGORY(trace, "brumdex")

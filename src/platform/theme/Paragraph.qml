@@ -1,0 +1,9 @@
+import QtQuick
+import Brumdex
+
+StageText {
+    wrapMode: Text.Wrap
+    horizontalAlignment: Text.AlignHCenter
+    strong: false
+    lineHeight: 1.1
+}
