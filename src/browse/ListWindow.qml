@@ -1,0 +1,97 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Brumdex
+
+// The scrolling list, seen through its window. This item lies at the stage's origin.
+Item {
+    id: root
+
+    required property TrainList list
+    required property Pictures pictures
+    readonly property ListScrolling scrolling: list.scrolling
+
+    ListPointer {
+        id: listPointer
+
+        scrolling: root.scrolling
+    }
+
+    Item {
+        id: mask
+
+        objectName: "_mask"
+        y: Theme.headerHeight
+        width: Theme.stageWidth
+        height: Theme.listHeight
+        clip: true
+
+        // Takes the touches between the controls, and the wheel everywhere.
+        ListTapArea {
+            anchors.fill: parent
+            pointer: listPointer
+            onWheel: wheel => root.scrolling.onWheel(-(wheel.pixelDelta.y || wheel.angleDelta.y))
+        }
+
+        // Undoes the window's offset, so that the content is laid out in stage coordinates.
+        Item {
+            y: -mask.y
+
+            Item {
+                objectName: "bigScroller"
+                y: -Math.round(root.scrolling.offset)
+
+                Repeater {
+                    model: root.list.cards
+
+                    TrainCard {
+                        pointer: listPointer
+                        onExpandClicked: root.list.expandClicked(content.name)
+                    }
+                }
+
+                Repeater {
+                    model: root.list.figures
+
+                    TrainID {
+                        pointer: listPointer
+                        pictures: root.pictures
+                        onClicked: root.list.figureClicked(content)
+                    }
+                }
+
+                Repeater {
+                    model: root.list.threePacks
+
+                    ThreePack {
+                        pointer: listPointer
+                        pictures: root.pictures
+                        onMemberClicked: index => root.list.threePackMemberClicked(content.member(index))
+                    }
+                }
+
+                Repeater {
+                    model: root.list.multiPacks
+
+                    MultiPack {
+                        pointer: listPointer
+                        pictures: root.pictures
+                        onMemberClicked: index => root.list.multiPackMemberClicked(content.member(index))
+                    }
+                }
+            }
+        }
+
+        // Shows where in the list the window is.
+        Rectangle {
+            readonly property real travel: mask.height - 2 * Theme.margin
+
+            x: mask.width - 11
+            y: Theme.margin + (travel - height) * root.scrolling.globalYPerc / 100
+            width: 6
+            height: Math.max(48, travel * mask.height / (mask.height + root.scrolling.range))
+            visible: root.scrolling.range > 0
+            radius: 3
+            color: Theme.sky
+        }
+    }
+}
