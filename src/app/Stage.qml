@@ -1,0 +1,81 @@
+import QtQuick
+import Brumdex
+
+// Every screen of the app, from the lowest to the topmost.
+Rectangle {
+    id: stage
+
+    required property ChecklistApp app
+    required property DesktopServices desktop
+
+    objectName: "stage"
+    width: Theme.stageWidth
+    height: Theme.stageHeight
+    color: Theme.page
+    clip: true
+
+    // All that the banner leaves.
+    Item {
+        id: screens
+
+        width: stage.width
+        height: stage.height - (stage.desktop.ads.bannerShown ? Theme.bannerHeight : 0)
+
+        ListWindow {
+            list: stage.app.list
+            pictures: stage.app.pictures
+        }
+
+        StatisticsPanel {
+            id: topTrainsGraph
+
+            y: Theme.headerHeight
+            scale: Theme.statsScale
+            transformOrigin: Item.TopLeft
+            visible: stage.app.panel.statsShown
+            statistics: stage.app.statistics
+        }
+
+        Header {
+            width: stage.width
+            onSearchClicked: stage.app.choices.showByNum()
+            onShareClicked: stage.app.sharing.shareContent(topTrainsGraph)
+        }
+
+        Footer {
+            y: Theme.headerHeight + Theme.listHeight
+            width: stage.width
+            height: screens.height - y
+            store: stage.app.store
+            statistics: stage.app.statistics
+        }
+
+        Hamburger {
+            anchors.fill: parent
+            panel: stage.app.panel
+            choices: stage.app.choices
+        }
+
+        LargePhoto {
+            anchors.fill: parent
+            detail: stage.app.detail
+            marks: stage.app.marks
+            pictures: stage.app.pictures
+        }
+
+        HelpPopups {
+            anchors.fill: parent
+            panel: stage.app.panel
+        }
+
+        LoadingScreen {
+            anchors.fill: parent
+            refresh: stage.app.refresh
+        }
+    }
+
+    DesktopLayer {
+        anchors.fill: parent
+        desktop: stage.desktop
+    }
+}

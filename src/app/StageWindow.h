@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QQmlApplicationEngine>
+
+class ChecklistApp;
+class DesktopServices;
+class QQuickWindow;
+
+// Shows the stage in a window, and starts the app once the first frame is up.
+class StageWindow
+{
+public:
+    StageWindow(ChecklistApp &app, DesktopServices &desktop);
+
+    // Null when the stage could not be loaded; the engine has said why.
+    QQuickWindow *window() const;
+
+private:
+    QQmlApplicationEngine engine;
+};

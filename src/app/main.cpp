@@ -1,0 +1,30 @@
+#include "app/ChecklistApp.h"
+#include "app/StageWindow.h"
+#include "platform/QuitSignals.h"
+#include "platform/StorageLock.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+
+int main(int argc, char **argv)
+{
+    qSetMessagePattern("%{message}");
+    const Settings settings = readSettings(argc, argv);
+
+    const StorageLock lock(settings.storageFolder);
+    if (!lock.problem().isEmpty()) {
+        qCritical().noquote() << "brumdex:" << lock.problem();
+        return EXIT_FAILURE;
+    }
+
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationDisplayName("Brumdex");
+    QGuiApplication::setDesktopFileName("brumdex");
+    QGuiApplication::setWindowIcon(QIcon(":/data/icon/brumdex.png"));
+    const QuitSignals quitSignals;
+
+    DesktopServices desktop(settings.desktopSetup());
+    ChecklistApp app(settings, desktop.services());
+    const StageWindow stage(app, desktop);
+    return stage.window() ? QGuiApplication::exec() : EXIT_FAILURE;
+}
