@@ -62,5 +62,5 @@ void ChecklistApp::showFirstList()
     // The user may have got ahead of start-up, to a scrolled list or a detail screen.
     trainList.scrolling()->shiftY = true;
     listBuilder.build(ViewKind::All);
-    markOperations.reloadMarks();
+    markOperations.showMarks();
 }

@@ -16,7 +16,7 @@ Rectangle {
         height: header.height
         text: "Brumdex"
         color: Theme.card
-        font.pixelSize: 46
+        font.pixelSize: Theme.appNameText
     }
 
     Row {

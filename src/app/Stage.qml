@@ -22,6 +22,8 @@ Rectangle {
         height: stage.height - (stage.desktop.ads.bannerShown ? Theme.bannerHeight : 0)
 
         ListWindow {
+            id: listWindow
+
             list: stage.app.list
             pictures: stage.app.pictures
         }
@@ -59,6 +61,7 @@ Rectangle {
         LargePhoto {
             anchors.fill: parent
             detail: stage.app.detail
+            openedAt: listWindow.lastPress
             marks: stage.app.marks
             pictures: stage.app.pictures
         }

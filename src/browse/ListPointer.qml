@@ -5,9 +5,11 @@ import Brumdex
 // origin, so its coordinates are the stage's.
 Item {
     required property ListScrolling scrolling
+    property point lastPress
 
     function press(area: Item, x: real, y: real) {
-        scrolling.onTouchDown(mapFromItem(area, x, y))
+        lastPress = mapFromItem(area, x, y)
+        scrolling.onTouchDown(lastPress)
     }
 
     function move(area: Item, x: real, y: real) {

@@ -16,7 +16,7 @@ class ListScrolling : public QObject
     Q_PROPERTY(qreal globalYPerc READ globalYPerc NOTIFY moved)
 
 public:
-    // The list window on the stage.
+    // The list window on the stage; Theme.qml lays the stage out to match.
     static constexpr int MASK_TOP = 100;
     static constexpr int MASK_HEIGHT = 640;
 

@@ -9,6 +9,7 @@ Item {
     required property TrainList list
     required property Pictures pictures
     readonly property ListScrolling scrolling: list.scrolling
+    readonly property point lastPress: listPointer.lastPress
 
     ListPointer {
         id: listPointer
@@ -81,17 +82,9 @@ Item {
             }
         }
 
-        // Shows where in the list the window is.
-        Rectangle {
-            readonly property real travel: mask.height - 2 * Theme.margin
-
-            x: mask.width - 11
-            y: Theme.margin + (travel - height) * root.scrolling.globalYPerc / 100
-            width: 6
-            height: Math.max(48, travel * mask.height / (mask.height + root.scrolling.range))
-            visible: root.scrolling.range > 0
-            radius: 3
-            color: Theme.sky
+        ScrollMark {
+            position: root.scrolling.globalYPerc / 100
+            shareInView: mask.height / (mask.height + root.scrolling.range)
         }
     }
 }

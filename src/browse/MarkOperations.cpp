@@ -21,16 +21,23 @@ void MarkOperations::select(const TrainEntry &figure, const QString &marketplace
     currentClickID = figure.id;
     currentClickName = figure.name;
     ebayLink = marketplaceLink;
-    showMarksOf(figure);
+    showMarks();
 }
 
-void MarkOperations::reloadMarks()
+// Where the entries disagree, a mark on any of them counts, as it does for a row's circle.
+void MarkOperations::showMarks()
 {
-    const TrainEntries &entries = catalogue.wendralBrumlets;
-    const auto first = std::ranges::find_if(
-        entries, [this](const TrainEntry &entry) { return entry.id == currentClickID; });
-    if (first != entries.end())
-        showMarksOf(*first);
+    own = want = false;
+    totalQuan = 0;
+    for (const TrainEntry &entry : std::as_const(catalogue.wendralBrumlets)) {
+        if (entry.id != currentClickID)
+            continue;
+        if (!own)
+            totalQuan = entry.quanity;
+        own |= entry.own;
+        want |= entry.want;
+    }
+    emit changed();
 }
 
 void MarkOperations::hitOwn()
@@ -84,14 +91,6 @@ void MarkOperations::minQuanPress()
         entry.quanity = totalQuan;
         entry.own = entry.own && totalQuan > 0;
     });
-}
-
-void MarkOperations::showMarksOf(const TrainEntry &entry)
-{
-    own = entry.own;
-    want = entry.want;
-    totalQuan = entry.quanity;
-    emit changed();
 }
 
 void MarkOperations::changeEntries(const QString &category, const QString &action,

@@ -21,8 +21,8 @@ public:
 
     void select(const TrainEntry &figure, const QString &marketplaceLink);
 
-    // For a screen that was opened before the stored marks were in.
-    void reloadMarks();
+    // Reads the selected figure's marks from the catalogue.
+    void showMarks();
 
 public slots:
     void hitOwn();
@@ -35,7 +35,6 @@ signals:
     void changed();
 
 private:
-    void showMarksOf(const TrainEntry &entry);
     void changeEntries(const QString &category, const QString &action,
                        const std::function<void(TrainEntry &)> &change);
 

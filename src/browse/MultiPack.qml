@@ -70,7 +70,7 @@ PackCard {
                 objectName: "blue"
                 anchors.fill: parent
                 pointer: pack.pointer
-                onClicked: pack.memberClicked(slot.index)
+                onLifted: pack.memberClicked(slot.index)
             }
         }
     }

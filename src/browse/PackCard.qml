@@ -41,7 +41,7 @@ PooledClip {
             x: 32
             height: 35
             text: clip.content.yearAndWave
-            font.pixelSize: 22
+            font.pixelSize: Theme.captionText
         }
     }
 }

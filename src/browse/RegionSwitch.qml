@@ -1,6 +1,7 @@
 import QtQuick
 import Brumdex
 
+// One switch: a tap anywhere on it flips it.
 MouseArea {
     id: control
 
@@ -9,45 +10,51 @@ MouseArea {
     objectName: "bagNumClick"
     height: Theme.tapSize
 
-    component Side: StageText {
-        required property bool chosen
-
-        color: chosen ? Theme.ink : Theme.mutedInk
-        horizontalAlignment: Text.AlignHCenter
-    }
-
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius
-        color: Theme.tile
+        color: control.containsPress ? Theme.sky : Theme.tile
+    }
+
+    StageText {
+        x: 20
+        height: control.height
+        text: "North America"
+        strong: control.northAmerican
+        color: strong ? Theme.ink : Theme.mutedInk
     }
 
     Rectangle {
-        objectName: "eitherOr"
-        x: control.northAmerican ? 0 : width
-        width: control.width / 2
-        height: control.height
-        radius: Theme.radius
-        color: Theme.sky
+        id: eitherOr
 
-        Behavior on x {
-            NumberAnimation { duration: 150 }
+        readonly property int frame: control.northAmerican ? 1 : 2
+
+        objectName: "eitherOr"
+        anchors.centerIn: parent
+        width: 88
+        height: 44
+        radius: height / 2
+        color: Theme.accent
+
+        Rectangle {
+            x: eitherOr.frame === 1 ? y : eitherOr.width - width - y
+            y: 5
+            width: eitherOr.height - 2 * y
+            height: width
+            radius: width / 2
+            color: Theme.card
+
+            Behavior on x {
+                NumberAnimation { duration: 150 }
+            }
         }
     }
 
-    Row {
-        Side {
-            width: control.width / 2
-            height: control.height
-            text: "North America"
-            chosen: control.northAmerican
-        }
-
-        Side {
-            width: control.width / 2
-            height: control.height
-            text: "Worldwide"
-            chosen: !control.northAmerican
-        }
+    StageText {
+        x: control.width - width - 20
+        height: control.height
+        text: "Worldwide"
+        strong: !control.northAmerican
+        color: strong ? Theme.ink : Theme.mutedInk
     }
 }

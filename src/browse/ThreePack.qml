@@ -6,25 +6,11 @@ import Brumdex
 PackCard {
     id: pack
 
-    Row {
-        x: pack.cardX + pack.cardWidth - width - 20
-        y: 9
-        spacing: 6
-
-        StageText {
-            text: "Wave"
-            color: Theme.mutedInk
-            font.pixelSize: Theme.smallText
-            strong: false
-        }
-
-        StageText {
-            objectName: "bagNumber"
-            text: pack.content.bagNumber
-            color: Theme.mutedInk
-            font.pixelSize: Theme.smallText
-            strong: false
-        }
+    BagTag {
+        x: pack.cardX + 46
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: pack.membersY / 2
+        number: pack.content.bagNumber
     }
 
     Repeater {
@@ -43,8 +29,10 @@ PackCard {
             visible: index < pack.content.memberCount
 
             MarkCircle {
+                id: circle
+
                 objectName: "circleIcon" + line.number
-                x: 140
+                x: line.width - width - 26
                 anchors.verticalCenter: parent.verticalCenter
                 figure: line.member
             }
@@ -68,7 +56,7 @@ PackCard {
                 objectName: "tName" + line.number
                 x: 418
                 y: 8
-                width: line.width - x - Theme.margin
+                width: circle.x - x - 8
                 height: 36
                 text: line.member.tName
                 font.pixelSize: Theme.largeText
@@ -78,10 +66,10 @@ PackCard {
                 objectName: "seriesName" + line.number
                 x: 418
                 y: 44
-                width: line.width - x - Theme.margin
+                width: circle.x - x - 8
                 text: line.member.seriesName
                 color: Theme.mutedInk
-                font.pixelSize: 22
+                font.pixelSize: Theme.captionText
                 strong: false
             }
 
@@ -90,7 +78,7 @@ PackCard {
                 anchors.fill: parent
                 anchors.leftMargin: pack.cardX
                 pointer: pack.pointer
-                onClicked: pack.memberClicked(line.index)
+                onLifted: pack.memberClicked(line.index)
             }
         }
     }

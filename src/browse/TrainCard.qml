@@ -6,7 +6,8 @@ PooledClip {
     id: clip
 
     required property waveCard content
-    readonly property color ink: content.colorIndex < 3 ? Theme.card : Theme.ink
+    readonly property bool isDark: content.colorIndex < 3
+    readonly property color ink: isDark ? Theme.card : Theme.ink
 
     signal expandClicked
 
@@ -53,13 +54,13 @@ PooledClip {
             width: sign.x - x - 8
             height: 12
             radius: 6
-            color: Qt.tint(block.color, clip.content.colorIndex < 3 ? "#38FFFFFF" : "#80FFFFFF")
+            color: Qt.tint(block.color, Qt.alpha(Theme.card, clip.isDark ? 0.22 : 0.5))
 
             Rectangle {
                 width: track.width * clip.content.own / Math.max(1, clip.content.total)
                 height: track.height
                 radius: track.radius
-                color: clip.content.colorIndex < 3 ? Theme.gold : Theme.ink
+                color: clip.isDark ? Theme.gold : Theme.ink
             }
         }
 
@@ -71,7 +72,7 @@ PooledClip {
             width: block.height
             height: block.height
             pointer: clip.pointer
-            onClicked: clip.expandClicked()
+            onLifted: clip.expandClicked()
 
             Rectangle {
                 id: plusMinus

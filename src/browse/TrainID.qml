@@ -66,7 +66,7 @@ PooledClip {
                 width: facts.width
                 text: clip.content.seriesName
                 color: Theme.mutedInk
-                font.pixelSize: 22
+                font.pixelSize: Theme.captionText
                 strong: false
             }
 
@@ -109,7 +109,7 @@ PooledClip {
             objectName: "blue"
             anchors.fill: parent
             pointer: clip.pointer
-            onClicked: clip.clicked()
+            onLifted: clip.clicked()
         }
     }
 }

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int collectionRow = 1;
-constexpr int regionRow = 2;
+constexpr int collectionRow = 0;
+constexpr int regionRow = 1;
 constexpr auto textColumn = "dataString";
 
 SqlStatement insertCollection(const QString &collection)
@@ -22,10 +22,12 @@ SqlStatement insertRegion()
     return {"INSERT INTO scores (dataString) values( :dataString2)", {{":dataString2", "true"}}};
 }
 
+// By its place, as it is read. The ids are 1 and 2 only until someone deletes a row by hand.
 SqlStatement update(int row, const QString &text)
 {
-    return {"UPDATE scores SET dataString = :dataString WHERE id = :id",
-            {{":dataString", text}, {":id", row}}};
+    return {"UPDATE scores SET dataString = :dataString"
+            " WHERE id = (SELECT id FROM scores ORDER BY id LIMIT 1 OFFSET :row)",
+            {{":dataString", text}, {":row", row}}};
 }
 
 } // namespace
@@ -94,16 +96,16 @@ void CollectionStore::storeNewCollection()
 
 void CollectionStore::readStoredCollection(const QList<QVariantMap> &rows)
 {
-    if (!rows.first().contains(textColumn)) {
+    if (!rows[collectionRow].contains(textColumn)) {
         errorHandler("The table scores has no column dataString");
         return;
     }
     analytics.screenView("Return User Open");
-    if (rows.size() > 1)
-        catalogue.USvsUK = rows[1].value(textColumn).toString();
+    if (rows.size() > regionRow)
+        catalogue.USvsUK = rows[regionRow].value(textColumn).toString();
     else
         conn.execute({insertRegion()});
-    masterStringToSave = rows.first().value(textColumn).toString();
+    masterStringToSave = rows[collectionRow].value(textColumn).toString();
     onStringLoadedLoaded(masterStringToSave);
 }
 

@@ -22,6 +22,15 @@ bool hasPictureExtension(QStringView name)
     });
 }
 
+bool isWholePicture(const QByteArray &bytes)
+{
+    // A JPEG that stops before the end mark of its last scan still decodes, with a grey rest.
+    const bool isJpeg = bytes.startsWith("\xFF\xD8");
+    if (isJpeg && bytes.lastIndexOf("\xFF\xD9") < bytes.lastIndexOf("\xFF\xDA"))
+        return false;
+    return !QImage::fromData(bytes).isNull();
+}
+
 } // namespace
 
 QString pictureFileName(const QString &image)
@@ -45,7 +54,7 @@ QUrl Pictures::pictureSource(const QString &image) const
 bool Pictures::save(const QString &fileName, const QByteArray &bytes)
 {
     // A saved picture is never fetched again, so a bad one would stay for good.
-    if (QImage::fromData(bytes).isNull())
+    if (!isWholePicture(bytes))
         return false;
     return downloads.exists(fileName) || writeAtomically(downloads.filePath(fileName), bytes);
 }

@@ -8,9 +8,11 @@ Item {
     required property DetailScreen detail
     required property MarkOperations marks
     required property Pictures pictures
+    required property point openedAt
 
     objectName: "largePhoto"
     visible: detail.shown
+    onVisibleChanged: justOpened.running = visible
 
     Cover {
         objectName: "photoBack"
@@ -23,7 +25,7 @@ Item {
         }
 
         Rectangle {
-            x: card.x + card.width - width
+            anchors.horizontalCenter: parent.horizontalCenter
             y: card.y - height - 12
             width: Theme.tapSize
             height: width
@@ -119,5 +121,20 @@ Item {
                 }
             }
         }
+    }
+
+    // The second half of a double click on a row must not hit the button that has appeared there.
+    Cover {
+        x: screen.openedAt.x - width / 2
+        y: screen.openedAt.y - height / 2
+        width: 40
+        height: 40
+        visible: justOpened.running
+    }
+
+    Timer {
+        id: justOpened
+
+        interval: Application.styleHints.mouseDoubleClickInterval
     }
 }

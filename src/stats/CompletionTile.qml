@@ -21,7 +21,7 @@ Rectangle {
             width: parent.width
             text: tile.value
             color: Theme.card
-            font.pixelSize: 44
+            font.pixelSize: Theme.statsLargeText
             minimumPixelSize: Theme.statsText
             horizontalAlignment: Text.AlignHCenter
         }

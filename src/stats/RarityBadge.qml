@@ -34,7 +34,7 @@ Item {
     }
 
     Shape {
-        objectName: "rating" + String(5 * badge.halfStars).padStart(2, "0")
+        objectName: badge.halfStars > 0 ? "rating" + String(5 * badge.halfStars).padStart(2, "0") : ""
         anchors.fill: parent
         visible: badge.halfStars > 0
 

@@ -78,7 +78,7 @@ Rectangle {
 
                     objectName: "percComp"
                     text: panel.grades.percComp
-                    font.pixelSize: 72
+                    font.pixelSize: Theme.statsHugeText
                 }
 
                 StageText {

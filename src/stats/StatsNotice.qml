@@ -19,7 +19,7 @@ Rectangle {
         StageText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: notice.title
-            font.pixelSize: 52
+            font.pixelSize: Theme.statsLargeText
         }
 
         Paragraph {

@@ -30,7 +30,7 @@ Rectangle {
             objectName: tile.partName
             width: tile.width - 12
             text: tile.text
-            font.pixelSize: 22
+            font.pixelSize: Theme.captionText
             horizontalAlignment: Text.AlignHCenter
         }
     }

@@ -6,8 +6,8 @@ T.Button {
     id: button
 
     height: 72
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    Keys.onReturnPressed: event => event.isAutoRepeat || clicked()
+    Keys.onEnterPressed: event => event.isAutoRepeat || clicked()
 
     background: Rectangle {
         readonly property color resting: button.highlighted ? Theme.accent : Theme.page

@@ -56,14 +56,10 @@ StageDialogue {
             }
         }
 
-        Rectangle {
+        ScrollMark {
             parent: items
-            x: items.width - width
-            y: items.visibleArea.yPosition * items.height
-            width: 6
-            height: items.visibleArea.heightRatio * items.height
-            radius: 3
-            color: Theme.outline
+            shareInView: items.visibleArea.heightRatio
+            position: shareInView < 1 ? items.visibleArea.yPosition / (1 - shareInView) : 0
         }
     }
 

@@ -37,8 +37,8 @@ T.Popup {
 
         spacing: 20
         focus: true
-        Keys.onReturnPressed: dialogue.accepted()
-        Keys.onEnterPressed: dialogue.accepted()
+        Keys.onReturnPressed: event => event.isAutoRepeat || dialogue.accepted()
+        Keys.onEnterPressed: event => event.isAutoRepeat || dialogue.accepted()
         Keys.onEscapePressed: dialogue.cancelled()
 
         FittedText {

@@ -40,10 +40,11 @@ void StageRatePrompt::showPrompt(const QString &title, const QString &message)
 
 void StageRatePrompt::rateNow()
 {
-    memory.setValue(answerKey, "rated");
     close();
-    if (!storeAddress.isEmpty())
-        device.openInBrowser(storeAddress);
+    if (storeAddress.isEmpty())
+        return;
+    memory.setValue(answerKey, "rated");
+    device.openInBrowser(storeAddress);
 }
 
 void StageRatePrompt::askLater()

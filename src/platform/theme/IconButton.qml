@@ -17,7 +17,7 @@ MouseArea {
         width: button.diameter
         height: button.diameter
         radius: button.diameter / 2
-        color: button.containsPress ? Qt.tint(button.color, "#60009DDC") : button.color
+        color: button.containsPress ? Qt.tint(button.color, Qt.alpha(Theme.regColor, 0.4)) : button.color
     }
 
     Icon {

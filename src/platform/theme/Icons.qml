@@ -11,7 +11,6 @@ QtObject {
     readonly property string plus: "M12 5V19 M5 12H19"
     readonly property string minus: "M5 12H19"
     readonly property string heart: "M12 19.5C6 15 4 12.3 4 9.4C4 7.1 5.8 5.5 7.9 5.5C9.7 5.5 11.1 6.5 12 8C12.9 6.5 14.3 5.5 16.1 5.5C18.2 5.5 20 7.1 20 9.4C20 12.3 18 15 12 19.5Z"
-    readonly property string star: "M12 3.5L14.6 9L20.5 9.8L16.2 14L17.3 20L12 17.1L6.7 20L7.8 14L3.5 9.8L9.4 9Z"
     readonly property string copies: "M9 9H19V19H9Z M5 15V5H15"
     readonly property string basket: "M5 9H19L18 20H6Z M9 12V7a3 3 0 0 1 6 0V12"
     readonly property string question: "M8.5 9a3.5 3.5 0 1 1 5.2 3C12.6 12.7 12 13.3 12 14.5 M12 18.6V18.8"

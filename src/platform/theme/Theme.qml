@@ -17,14 +17,18 @@ QtObject {
     readonly property string boldFamily: "Quicksand"
     readonly property string mediumFamily: "Quicksand Medium"
     readonly property int smallText: 20
+    readonly property int captionText: 22
     readonly property int bodyText: 24
     readonly property int largeText: 28
     readonly property int titleText: 36
+    readonly property int appNameText: 46
 
     // The statistics panel has its own, larger pixels.
     readonly property real statsScale: 2 / 3
     readonly property int statsText: 30
     readonly property int statsTitleText: 38
+    readonly property int statsLargeText: 48
+    readonly property int statsHugeText: 72
     readonly property int statsRadius: 27
 
     // The wave cards take these in turn.
@@ -39,7 +43,7 @@ QtObject {
     // A figure that is owned, wanted but not owned, and neither.
     readonly property color ownColor: "#009900"
     readonly property color wantColor: "#FF0000"
-    readonly property color regColor: "#009DDC"
+    readonly property color regColor: bckgrnd4
 
     readonly property color ink: bckgrnd1
     readonly property color mutedInk: "#47657F"
