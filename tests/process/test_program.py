@@ -1,0 +1,72 @@
+"""The program as a whole: its command line, its window, its end and its installation."""
+
+import ctypes
+import pathlib
+import signal
+import struct
+import subprocess
+import tempfile
+import unittest
+
+from harness import OWN, PLUS, PROGRAM, ProgramTest
+
+
+class WholeProgram(ProgramTest):
+    def run_without_display(self, *arguments):
+        environment = {**self.environment, "DISPLAY": ""}
+        return subprocess.run([PROGRAM, *arguments], env=environment, capture_output=True, text=True, timeout=60)
+
+    def assert_refused(self, arguments, reason):
+        result = self.run_without_display(*arguments)
+        self.assertGreater(result.returncode, 0)
+        self.assertRegex(result.stderr, rf"\A.*{reason}.*\n\Z")
+
+    def close_window(self):
+        """Asks the window to close, as a window manager does."""
+        x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        display = ctypes.c_void_p(x11.XOpenDisplay(self.environment["DISPLAY"].encode()))
+        protocols, delete = (x11.XInternAtom(display, name, 0) for name in (b"WM_PROTOCOLS", b"WM_DELETE_WINDOW"))
+        client_message, window = 33, self.window
+        event = struct.pack("iLiPLLil", client_message, 0, 0, 0, window, protocols, 32, delete)
+        x11.XSendEvent(display, ctypes.c_ulong(window), 0, ctypes.c_long(0), event.ljust(192, b"\0"))
+        x11.XCloseDisplay(display)
+
+    def test_command_line(self):
+        self.assertIn("--storage <DIR>", self.run_without_display("--help").stdout)
+        self.assertRegex(self.run_without_display("--version").stdout, r"brumdex \d")
+        self.assert_refused(["--colour"], "colour")
+        self.assert_refused(["stray"], "stray")
+        self.assert_refused(["--server", "file:///etc"], "--server")
+        self.assert_refused(["--storage", "/dev/null/x"], "cannot be used")
+
+    def test_every_way_of_ending_keeps_the_marks_of_an_open_screen(self):
+        for copies, ending in enumerate([signal.SIGTERM, signal.SIGINT, None], 1):
+            process = self.start()
+            self.open_first_figure()
+            self.tap(*((OWN, "Own") if copies == 1 else (PLUS, "AddQuan")))
+            if ending:
+                process.send_signal(ending)
+            else:
+                self.close_window()
+            self.assertEqual(process.wait(60), 0)
+            self.assertEqual(self.stored_copies(), copies)
+
+    def test_one_app_per_storage(self):
+        process = self.start()
+        self.assert_refused(["--storage", self.storage], "already running")
+        process.kill()
+        process.wait()
+        (self.storage / "brumdex.lock").write_text("")  # as if killed while taking the lock
+        self.start()
+
+    def test_the_installed_app_finds_its_pictures(self):
+        prefix = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        subprocess.check_output(["cmake", "--install", pathlib.Path(PROGRAM).parent, "--prefix", prefix])
+        self.start(prefix / "bin/brumdex")
+        self.assertEqual(self.hits().count("downloadImage"), 12)
+        self.assertTrue((prefix / "share/applications/brumdex.desktop").exists())
+
+
+if __name__ == "__main__":
+    unittest.main()

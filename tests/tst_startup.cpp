@@ -1,0 +1,183 @@
+#include "support/RunningApp.h"
+
+namespace {
+
+const QByteArray goodPicture = contentsOf(SOURCE_DIR "/data/images/157.jpg");
+
+// The built-in catalogue and a new figure for each of these pictures.
+QByteArray catalogueWith(const QStringList &files)
+{
+    TrainEntries rows = builtInEntries();
+    for (const QString &file : files)
+        rows.append({.id = int(rows.size()), .name = "Figure " + file, .image = "images/" + file});
+    return asXml(rows);
+}
+
+} // namespace
+
+class StartUpTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aFirstRunDownloadsAndStores()
+    {
+        RunningApp app;
+        app.start();
+        QVERIFY(!app.shows("loadingImage"));
+        QVERIFY(app.shows("topTrainsGraph/noTrains"));
+        QVERIFY(!app.shows("noRare"));
+        QVERIFY(app.device.keptAwake);
+        QCOMPARE(app.stored().size(), 509 + 1 + 12);
+        QCOMPARE(app.sql("SELECT dataString FROM scores WHERE id > 1"), QStringList{"true"});
+        const QStringList returning{"Return User Open", "BarGraphs|showViz|Series&Character|1"};
+        QCOMPARE(app.takeHits().sliced(12), QStringList{"New User"} + returning);
+
+        app.server.requests.clear();
+        app.start();
+        QCOMPARE(app.takeHits(), returning);
+        const QString random = R"(\?random\d{1,4}\.\d+)";
+        QVERIFY(app.server.requests.join(u' ').contains(
+            QRegularExpression('^' + cataloguePath + random + ' ' + rarityPath + random + '$')));
+    }
+
+    void theLoadingScreenFollowsTheQueue()
+    {
+        RunningApp app;
+        const QStringList files{"a.jpg", "b #?%41.jpg", "c.jpg", "d.jpg"};
+        app.server.answer(cataloguePath, catalogueWith(files));
+        for (const QString &file : files) {
+            app.server.answer("/appImages/" + file, goodPicture);
+            app.server.hold("/appImages/" + file);
+        }
+        app.launch();
+        for (qsizetype left = files.size(); left > 0; --left) {
+            const QString &file = files[left - 1];
+            QTRY_COMPARE(app.text("fileLoading"), "Figure " + file);
+            QCOMPARE(app.part("loadingBar").width(), 188.0 / left);
+            app.server.release("/appImages/" + file);
+        }
+        app.waitUntilRestored();
+        QCOMPARE(app.takeHits().first(), "downloadImage|Figure d.jpg|updates|1");
+        QCOMPARE(contentsOf(app.inStorage(files[1])), goodPicture);
+    }
+
+    void badPicturesAreNotKept()
+    {
+        RunningApp app;
+        const QStringList unsafe{"../escaped.jpg", "brumlets4.db", "sub/x.jpg"};
+        app.server.answer(cataloguePath,
+                          catalogueWith(unsafe
+                                        + QStringList{"good.jpg", "good.jpg", "error.jpg",
+                                                      "page.jpg", "cut.jpg", "half.jpg"}));
+        app.server.answer("/appImages/good.jpg", goodPicture);
+        app.server.answer("/appImages/error.jpg", goodPicture, 500);
+        app.server.answer("/appImages/half.jpg", goodPicture.first(9000));
+        app.server.answer("/appImages/page.jpg", "<html>Please sign in</html>");
+        app.server.answerRaw("/appImages/cut.jpg",
+                             "HTTP/1.1 200 OK\r\nContent-Length: 999999\r\n\r\n"
+                                 + goodPicture.first(9000));
+        app.start();
+
+        QCOMPARE(QDir(app.inStorage("")).entryList({"*.jpg*"}), QStringList{"good.jpg"});
+        QCOMPARE(app.takeHits().filter("downloadImage").size(), 2);
+        QCOMPARE(app.server.requests.filter(QRegularExpression("escaped|db|sub")), QStringList());
+        QCOMPARE(app.stored().at(510).image, "images/../escaped.jpg");
+    }
+
+    void noServerStopsStartUp_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("none") << QByteArray();
+        QTest::newRow("refused") << QByteArray();
+        QTest::newRow("silent") << QByteArray();
+        QTest::newRow("error") << QByteArray("HTTP/1.1 503 No\r\n\r\n<a><train/></a>");
+        QTest::newRow("not HTTP") << QByteArray("\x01\xfe garbage");
+        QTest::newRow("endless") << "HTTP/1.1 200 OK\r\n\r\n" + QByteArray(64 << 20, ' ');
+    }
+
+    void noServerStopsStartUp()
+    {
+        QFETCH(QByteArray, answer);
+        const QString fault = QTest::currentDataTag();
+        RunningApp app;
+        app.store(owning({{0, 2}}));
+        for (const QString &path : {cataloguePath, rarityPath}) {
+            app.server.answerRaw(path, answer);
+            if (fault == "silent")
+                app.server.hold(path);
+        }
+        if (fault == "none" || fault == "refused")
+            app.settings.server = QUrl(fault == "none" ? "" : "http://127.0.0.1:1");
+
+        QTest::ignoreMessage(QtInfoMsg, QByteArray("Error ").repeated(22));
+        QTest::ignoreMessage(QtInfoMsg, "Please key in the correct ID");
+        app.start();
+        QVERIFY(!app.shows("loadingImage"));
+        QVERIFY(app.shows("noRare"));
+        QCOMPARE(app.text("tOwnTxt"), "Total Owned: 1");
+    }
+
+    void garbageDocumentsChangeNothing()
+    {
+        RunningApp app;
+        app.server.answer(cataloguePath, "<trains><train name='Half'/><tra");
+        app.server.answer(rarityPath, goodPicture);
+        app.start();
+        QCOMPARE(app.stored(), builtInEntries());
+    }
+
+    void serverTextsAreShownLiterally()
+    {
+        RunningApp app;
+        const QString markup = "<b>x</b><img src='" + app.server.url().toString() + "spy.png'>";
+        TrainEntries rows = builtInEntries();
+        rows[0].name = rows[0].character = rows[0].subSeries = markup;
+        app.server.answer(cataloguePath, asXml(rows));
+        app.store(owning({{0, 1}}));
+        app.start();
+        app.showWave("1_2015");
+        app.tap("blue");
+        QCOMPARE(app.text("largePhoto/tName"), "Name: " + markup);
+        app.closeDetail();
+        app.choose("showChar");
+
+        int texts = 0;
+        const std::function<void(QQuickItem *)> check = [&](QQuickItem *item) {
+            if (item->inherits("QQuickText")) {
+                texts += item->property("text").toString().contains(markup);
+                QCOMPARE(item->property("textFormat").toInt(), int(Qt::PlainText));
+            }
+            std::ranges::for_each(item->childItems(), check);
+        };
+        check(app.window->contentItem());
+        QCOMPARE_GE(texts, 10);
+        QCOMPARE(app.server.requests.filter("spy"), QStringList());
+    }
+
+    void nothingIsMarkedOrSavedBeforeTheRestore()
+    {
+        RunningApp app;
+        app.store(owning({{0, 3}}), "false");
+        app.server.hold(rarityPath);
+        app.launch();
+        QTRY_VERIFY(!app.shows("loadingImage"));
+        app.showWave("1_2015");
+        app.tap("Patchwork Bramble/blue");
+        app.tap("ownIt");
+        app.tap("wantIt");
+        QCOMPARE(app.part("wantIt").property("frame"), 1);
+        app.suspend();
+        QCOMPARE(app.stored(), owning({{0, 3}}));
+
+        app.server.release(rarityPath);
+        app.waitUntilRestored();
+        QCOMPARE(app.listedNames().size(), 24 + 18);
+        app.tap("plusQuan");
+        app.closeDetail();
+        QTRY_COMPARE(app.storedMarks(0), "own - 4");
+    }
+};
+
+QTEST_MAIN(StartUpTest)
+#include "tst_startup.moc"
