@@ -136,22 +136,20 @@ private slots:
         app.server.answer(cataloguePath, asXml(rows));
         app.store(owning({{0, 1}}));
         app.start();
+        const std::function<void(QQuickItem *)> check = [&](QQuickItem *item) {
+            if (item->inherits("QQuickText"))
+                QCOMPARE(item->property("textFormat").toInt(), int(Qt::PlainText));
+            std::ranges::for_each(item->childItems(), check);
+        };
+
         app.showWave("1_2015");
         app.tap("blue");
         QCOMPARE(app.text("largePhoto/tName"), "Name: " + markup);
-        app.closeDetail();
-        app.choose("showChar");
-
-        int texts = 0;
-        const std::function<void(QQuickItem *)> check = [&](QQuickItem *item) {
-            if (item->inherits("QQuickText")) {
-                texts += item->property("text").toString().contains(markup);
-                QCOMPARE(item->property("textFormat").toInt(), int(Qt::PlainText));
-            }
-            std::ranges::for_each(item->childItems(), check);
-        };
         check(app.window->contentItem());
-        QCOMPARE_GE(texts, 10);
+        app.closeDetail();
+        for (const char *entry : {"filtThree", "filtMulti", "showChar"})
+            app.choose(entry);
+        check(app.window->contentItem());
         QCOMPARE(app.server.requests.filter("spy"), QStringList());
     }
 

@@ -58,17 +58,25 @@ Rectangle {
             choices: stage.app.choices
         }
 
-        LargePhoto {
+        OnDemand {
             anchors.fill: parent
-            detail: stage.app.detail
-            openedAt: listWindow.lastPress
-            marks: stage.app.marks
-            pictures: stage.app.pictures
+            file: "detail/LargePhoto.qml"
+            given: ({
+                detail: stage.app.detail,
+                marks: stage.app.marks,
+                pictures: stage.app.pictures,
+                pointer: listWindow.pointer
+            })
+            active: stage.app.detail.shown
         }
 
-        HelpPopups {
+        OnDemand {
+            readonly property FilterPanel panel: stage.app.panel
+
             anchors.fill: parent
-            panel: stage.app.panel
+            file: "browse/HelpPopups.qml"
+            given: ({panel})
+            active: panel.locationHelpShown || panel.bagHelpShown || panel.rarityHelpShown
         }
 
         LoadingScreen {

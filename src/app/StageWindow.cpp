@@ -2,9 +2,11 @@
 
 #include "app/ChecklistApp.h"
 
+#include <QFontDatabase>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QThreadPool>
 
 Q_IMPORT_QML_PLUGIN(BrumdexPlugin)
 
@@ -29,6 +31,9 @@ void fitToScreen(QWindow &window)
 
 StageWindow::StageWindow(ChecklistApp &app, DesktopServices &desktop)
 {
+    // Reading the system's fonts takes a while; let it happen while the QML loads.
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+
     engine.addImportPath("qrc:/");
     engine.setInitialProperties(
         {{"app", QVariant::fromValue(&app)}, {"desktop", QVariant::fromValue(&desktop)}});

@@ -20,7 +20,7 @@ int main(int argc, char **argv)
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName("Brumdex");
     QGuiApplication::setDesktopFileName("brumdex");
-    QGuiApplication::setWindowIcon(QIcon(":/data/icon/brumdex.png"));
+    QGuiApplication::setWindowIcon(QPixmap(":/data/icon/brumdex.png", "PNG"));
     const QuitSignals quitSignals;
 
     DesktopServices desktop(settings.desktopSetup());

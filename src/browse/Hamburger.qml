@@ -55,12 +55,13 @@ Item {
 
         Cover { anchors.fill: parent }
 
-        PanelMenu {
+        OnDemand {
             anchors.fill: parent
             anchors.margins: 20
+            file: "browse/PanelMenu.qml"
+            given: ({panel: hamburger.panel, choices: hamburger.choices})
+            active: sheet.visible
             enabled: hamburger.panel.open
-            panel: hamburger.panel
-            choices: hamburger.choices
         }
     }
 }

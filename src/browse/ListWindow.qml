@@ -9,7 +9,7 @@ Item {
     required property TrainList list
     required property Pictures pictures
     readonly property ListScrolling scrolling: list.scrolling
-    readonly property point lastPress: listPointer.lastPress
+    readonly property ListPointer pointer: listPointer
 
     ListPointer {
         id: listPointer

@@ -36,7 +36,6 @@ void DetailScreen::hidePhoto()
 {
     analytics.screenView("Hide Photo");
     shown = false;
-    image.clear();
     emit changed();
     emit closed();
 }

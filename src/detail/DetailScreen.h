@@ -59,7 +59,7 @@ private:
     MarketplaceSettings marketplace;
 
     bool shown = false;
-    QString image; // the picture's path; empty while the screen is hidden
+    QString image; // the picture's path
     QString tName;
     QString tChar;
     QString tSeries;

@@ -8,11 +8,9 @@ Item {
     required property DetailScreen detail
     required property MarkOperations marks
     required property Pictures pictures
-    required property point openedAt
+    required property ListPointer pointer
 
     objectName: "largePhoto"
-    visible: detail.shown
-    onVisibleChanged: justOpened.running = visible
 
     Cover {
         objectName: "photoBack"
@@ -125,8 +123,8 @@ Item {
 
     // The second half of a double click on a row must not hit the button that has appeared there.
     Cover {
-        x: screen.openedAt.x - width / 2
-        y: screen.openedAt.y - height / 2
+        x: screen.pointer.lastPress.x - width / 2
+        y: screen.pointer.lastPress.y - height / 2
         width: 40
         height: 40
         visible: justOpened.running
@@ -136,5 +134,6 @@ Item {
         id: justOpened
 
         interval: Application.styleHints.mouseDoubleClickInterval
+        running: true
     }
 }

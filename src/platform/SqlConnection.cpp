@@ -47,12 +47,18 @@ QSqlError runAll(QSqlDatabase &database, const QList<SqlStatement> &statements, 
 
 } // namespace
 
-SqlConnection::SqlConnection(QString file)
-    : file(std::move(file))
-    , connectionName(QUuid::createUuid().toString())
+SqlConnection::SqlConnection(const QString &file)
+    : connectionName(QUuid::createUuid().toString())
 {
     worker.moveToThread(&thread);
     thread.start();
+    // Loads the driver now, while the app is busy with its window.
+    QMetaObject::invokeMethod(&worker, [this, file] {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connectionName);
+        database.setDatabaseName(file);
+        // Long enough to sit out another program's glance at the file, short enough to quit by.
+        database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=1500");
+    });
 }
 
 SqlConnection::~SqlConnection()
@@ -67,10 +73,7 @@ SqlConnection::~SqlConnection()
 void SqlConnection::open()
 {
     QMetaObject::invokeMethod(&worker, [this] {
-        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connectionName);
-        database.setDatabaseName(file);
-        // Long enough to sit out another program's glance at the file, short enough to quit by.
-        database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=1500");
+        QSqlDatabase database = QSqlDatabase::database(connectionName, false);
         if (database.open())
             QMetaObject::invokeMethod(this, &SqlConnection::opened);
         else

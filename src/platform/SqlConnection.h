@@ -24,7 +24,7 @@ class SqlConnection : public QObject
 public:
     using OnDone = std::function<void(const SqlResult &)>;
 
-    explicit SqlConnection(QString file);
+    explicit SqlConnection(const QString &file);
     ~SqlConnection() override;
 
     // Creates the file when it is missing.
@@ -41,7 +41,6 @@ signals:
     void failed(const QString &message);
 
 private:
-    QString file;
     QString connectionName;
     QThread thread;
     QObject worker; // lives in `thread`; its event queue is the queue of requests
