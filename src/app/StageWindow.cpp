@@ -3,10 +3,12 @@
 #include "app/ChecklistApp.h"
 
 #include <QFontDatabase>
+#include <QIcon>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QThreadPool>
+
+#include <future>
 
 Q_IMPORT_QML_PLUGIN(BrumdexPlugin)
 
@@ -31,8 +33,9 @@ void fitToScreen(QWindow &window)
 
 StageWindow::StageWindow(ChecklistApp &app, DesktopServices &desktop)
 {
-    // Reading the system's fonts takes a while; let it happen while the QML loads.
-    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+    // Reading the system's fonts and the first picture takes a while; do it while the QML loads.
+    const auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    auto icon = std::async(std::launch::async, [] { return QImage(":/data/icon/brumdex.png"); });
 
     engine.addImportPath("qrc:/");
     engine.setInitialProperties(
@@ -44,6 +47,7 @@ StageWindow::StageWindow(ChecklistApp &app, DesktopServices &desktop)
                      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     smoothEdges(*window());
     fitToScreen(*window());
+    window()->setIcon(QPixmap::fromImage(icon.get()));
     window()->show();
 }
 

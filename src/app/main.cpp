@@ -4,7 +4,6 @@
 #include "platform/StorageLock.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 
 int main(int argc, char **argv)
 {
@@ -20,7 +19,6 @@ int main(int argc, char **argv)
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName("Brumdex");
     QGuiApplication::setDesktopFileName("brumdex");
-    QGuiApplication::setWindowIcon(QPixmap(":/data/icon/brumdex.png", "PNG"));
     const QuitSignals quitSignals;
 
     DesktopServices desktop(settings.desktopSetup());

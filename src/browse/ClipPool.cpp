@@ -86,4 +86,5 @@ void ClipPool::fill(qsizetype row, const ListClip &clip)
     beginInsertRows({}, int(row), int(row));
     seats.append({clip, true});
     endInsertRows();
+    emit grew();
 }

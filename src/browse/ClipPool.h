@@ -20,6 +20,7 @@ class ClipPool : public QAbstractListModel
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by TrainList")
+    Q_PROPERTY(bool grown READ hasGrown NOTIFY grew)
 
 public:
     enum Role { ClipYRole = Qt::UserRole, ClipHeightRole, ContentRole, InUseRole };
@@ -30,12 +31,18 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // Whether a clip of this kind has ever been drawn.
+    bool hasGrown() const { return !seats.isEmpty(); }
+
     // Gives a delegate to each clip of the pool's kind. The other delegates stay as they are,
     // out of sight: one of them may be under the finger, and hiding it would end the drag.
     void scrollTo(const QList<ListClip> &nearWindow);
 
     // The same for a list that was built anew; the other delegates are hidden.
     void replaceWith(const QList<ListClip> &nearWindow);
+
+signals:
+    void grew();
 
 private:
     struct Seat {

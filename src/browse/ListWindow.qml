@@ -50,34 +50,10 @@ Item {
                     }
                 }
 
-                Repeater {
-                    model: root.list.figures
-
-                    TrainID {
-                        pointer: listPointer
-                        pictures: root.pictures
-                        onClicked: root.list.figureClicked(content)
-                    }
-                }
-
-                Repeater {
-                    model: root.list.threePacks
-
-                    ThreePack {
-                        pointer: listPointer
-                        pictures: root.pictures
-                        onMemberClicked: index => root.list.threePackMemberClicked(content.member(index))
-                    }
-                }
-
-                Repeater {
-                    model: root.list.multiPacks
-
-                    MultiPack {
-                        pointer: listPointer
-                        pictures: root.pictures
-                        onMemberClicked: index => root.list.multiPackMemberClicked(content.member(index))
-                    }
+                OnDemand {
+                    file: "browse/RowClips.qml"
+                    given: ({list: root.list, pictures: root.pictures, pointer: listPointer})
+                    active: root.list.figures.grown || root.list.threePacks.grown || root.list.multiPacks.grown
                 }
             }
         }

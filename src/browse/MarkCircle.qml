@@ -2,24 +2,24 @@ import QtQuick
 import Brumdex
 
 // A tick for owned, a heart for wanted, an empty ring for neither.
-Rectangle {
+Item {
     id: circle
 
     required property figureRow figure
     readonly property bool marked: figure.marksOwned || figure.marksWanted
+    readonly property color color: figure.marksOwned ? Theme.ownColor
+                                 : figure.marksWanted ? Theme.wantColor : Theme.regColor
 
     objectName: "circleIcon"
     width: 56
     height: width
-    radius: width / 2
-    color: figure.marksOwned ? Theme.ownColor : figure.marksWanted ? Theme.wantColor : Theme.regColor
 
     Rectangle {
         anchors.fill: parent
-        anchors.margins: 4
-        visible: !circle.marked
         radius: width / 2
-        color: Theme.card
+        color: circle.marked ? circle.color : Theme.card
+        border.width: 4
+        border.color: circle.color
     }
 
     Icon {

@@ -26,7 +26,8 @@ Item {
         verticalAlignment: Image.AlignTop
         sourceSize.width: holder.width * holder.density
         sourceSize.height: holder.height * holder.density
-        source: holder.density > 0 ? holder.pictures.pictureSource(holder.image) : ""
+        // A spare delegate gives its picture back.
+        source: holder.visible && holder.density > 0 ? holder.pictures.pictureSource(holder.image) : ""
     }
 
     // Rounds the corners by painting over them, which every renderer can do.
