@@ -26,7 +26,17 @@ Rectangle {
         }
     }
 
+    // A weak signal can hold up the first list for some seconds.
+    StageText {
+        anchors.centerIn: parent
+        visible: !totals.visible && !notice.visible
+        text: "Opening your collection…"
+        color: Theme.sky
+    }
+
     TotalsArea {
+        id: totals
+
         anchors.fill: parent
         anchors.topMargin: notice.height
         visible: footer.statistics.tOwnTxt !== ""

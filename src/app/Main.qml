@@ -17,6 +17,7 @@ Window {
 
     Stage {
         anchors.centerIn: parent
+        anchors.alignWhenCentered: false
         scale: Theme.stageScale(window.width, window.height)
         app: window.app
         desktop: window.desktop

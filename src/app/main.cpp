@@ -7,6 +7,7 @@
 
 int main(int argc, char **argv)
 {
+    const QuitSignals quitSignals;
     qSetMessagePattern("%{message}");
     const Settings settings = readSettings(argc, argv);
 
@@ -19,10 +20,9 @@ int main(int argc, char **argv)
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName("Brumdex");
     QGuiApplication::setDesktopFileName("brumdex");
-    const QuitSignals quitSignals;
 
     DesktopServices desktop(settings.desktopSetup());
     ChecklistApp app(settings, desktop.services());
     const StageWindow stage(app, desktop);
-    return stage.window() ? QGuiApplication::exec() : EXIT_FAILURE;
+    return stage.window() ? quitSignals.exec() : EXIT_FAILURE;
 }

@@ -1,6 +1,7 @@
 #include "platform/QuitSignals.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSocketNotifier>
 
 #include <csignal>
 #include <sys/eventfd.h>
@@ -27,12 +28,6 @@ void handleQuitSignals(void (*handler)(int))
 QuitSignals::QuitSignals()
 {
     wakeUpDescriptor = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    notifier.setSocket(wakeUpDescriptor);
-    notifier.setEnabled(true);
-    QObject::connect(&notifier, &QSocketNotifier::activated, [this] {
-        notifier.setEnabled(false);
-        QCoreApplication::exit(0);
-    });
     handleQuitSignals(wakeUp);
 }
 
@@ -40,6 +35,12 @@ QuitSignals::~QuitSignals()
 {
     // The app is on its way out; a repeated signal must not turn that into a failure.
     handleQuitSignals(SIG_IGN);
-    notifier.setEnabled(false);
     close(wakeUpDescriptor);
+}
+
+int QuitSignals::exec() const
+{
+    QSocketNotifier notifier(wakeUpDescriptor, QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, [] { QCoreApplication::exit(0); });
+    return QGuiApplication::exec();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QSocketNotifier>
-
 // While it lives, SIGTERM and SIGINT end the event loop in good order instead of the process.
 class QuitSignals
 {
@@ -9,6 +7,6 @@ public:
     QuitSignals();
     ~QuitSignals();
 
-private:
-    QSocketNotifier notifier{QSocketNotifier::Read};
+    // Runs the application's event loop. A signal that came earlier ends it at once.
+    int exec() const;
 };
