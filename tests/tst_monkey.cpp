@@ -14,7 +14,11 @@ void doSomething(RunningApp &app, QRandomGenerator &dice)
     const auto somewhere = [&] { return QPointF(dice.bounded(770), dice.bounded(1024)); };
     const int choice = dice.bounded(100);
     app.byFinger = dice.bounded(2);
-    if (choice < 60) {
+    if (choice < 40 && app.shows("largePhoto")) {
+        // Left to chance, few taps would ever change a mark.
+        const QString button = QStringList{"ownIt", "wantIt", "plusQuan", "minQuan"}[choice % 4];
+        app.tap(app.shows(button) ? button : "ownIt");
+    } else if (choice < 60) {
         app.tapAt(somewhere());
     } else if (choice < 68) {
         app.tapAt({50, 50}); // the menu leads everywhere else

@@ -24,6 +24,11 @@ Flow {
         tickedEntry: menu.panel.tickedEntry
     }
 
+    // Leaves room for its help button.
+    component ShortEntry: Entry {
+        width: menu.half - Theme.tapSize
+    }
+
     component HelpButton: IconButton {
         path: Icons.question
         diameter: 48
@@ -40,11 +45,11 @@ Flow {
     Entry { objectName: "showChar"; text: "Character"; onClicked: menu.choices.showByChar() }
     Entry { objectName: "showSeries"; text: "Sub-series"; onClicked: menu.choices.showBySeries() }
     Row {
-        Entry { objectName: "showBagNum"; text: "Bag number"; width: menu.half - Theme.tapSize; onClicked: menu.choices.showByNum() }
+        ShortEntry { objectName: "showBagNum"; text: "Bag number"; onClicked: menu.choices.showByNum() }
         HelpButton { objectName: "bagQClick"; onClicked: menu.panel.questionBag() }
     }
     Row {
-        Entry { objectName: "showRarity"; text: "Rarity"; width: menu.half - Theme.tapSize; onClicked: menu.choices.showByRarity() }
+        ShortEntry { objectName: "showRarity"; text: "Rarity"; onClicked: menu.choices.showByRarity() }
         HelpButton { objectName: "rareQClick"; onClicked: menu.panel.questionRare() }
     }
 

@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """Kills the program at random moments. KILLS in the environment says how often per test."""
 
 import os
