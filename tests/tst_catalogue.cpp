@@ -92,14 +92,17 @@ private slots:
     {
         const auto rows = readMasterCatalogue(R"(<any> text <!-- note -->
             <train id="4" wave="x" name="A,B@C" own="true" reRelease="true" quanity="2"><extra/></train>
-            <train reRelease="TRUE"/></any>)");
+            <train id="0" reRelease="TRUE"/></any>)");
         QCOMPARE(rows, std::optional(TrainEntries{
                            {.id = 4, .name = "A B C", .reRelease = true, .quanity = 2}, {}}));
     }
 
     void brokenDocumentsAreRefused()
     {
-        for (const char *xml : {"", "junk", "<a><train/>", "<a><train/><bus/></a>", "<a/><b/>"})
+        for (const char *xml :
+             {"", "junk", "<a><train id='1'/>", "<a><train id='1'/><bus id='2'/></a>", "<a/><b/>",
+              "<a><train id='1'/><train ID='2'/></a>", "<a><train id=''/></a>",
+              "<a><train id='1.5'/></a>", "<a><train id='4294967296'/></a>"})
             QVERIFY2(!readMasterCatalogue(xml), xml);
     }
 

@@ -6,12 +6,17 @@
 
 namespace {
 
-TrainEntry readTrain(const QXmlStreamAttributes &attributes)
+std::optional<TrainEntry> readTrain(const QXmlStreamAttributes &attributes)
 {
     const auto value = [&](const char *name) { return attributes.value(QLatin1String(name)); };
     const auto text = [&](const char *name) { return storableText(value(name).toString()); };
-    return {
-        .id = value("id").toInt(),
+    // 0 is a real figure, whose marks such a row would share for good.
+    bool hasId = false;
+    const int id = value("id").toInt(&hasId);
+    if (!hasId)
+        return std::nullopt;
+    return TrainEntry{
+        .id = id,
         .wave = value("wave").toInt(),
         .year = value("year").toInt(),
         .bagNumberWW = value("bagNumberWW").toInt(),
@@ -43,9 +48,10 @@ std::optional<TrainEntries> readMasterCatalogue(const QByteArray &xml)
     TrainEntries rows;
     reader.readNextStartElement(); // the root, whatever its name
     while (reader.readNextStartElement()) {
-        if (reader.name() != u"train")
+        const std::optional<TrainEntry> row = readTrain(reader.attributes());
+        if (reader.name() != u"train" || !row)
             return std::nullopt;
-        rows.append(readTrain(reader.attributes()));
+        rows.append(*row);
         reader.skipCurrentElement();
     }
     while (!reader.atEnd())
