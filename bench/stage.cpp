@@ -50,7 +50,7 @@ public:
         window->requestActivate();
         waitFor([this] { return window->isActive(); }, "the focus");
         results["listChangeMs"] = listChanges();
-        results["closeDetailMs"] = closings();
+        marksAndClosings();
         results["flingFrameMs"] = flingFrames();
         scrollThroughEveryList();
         results["peakMb"] = memoryMb("VmHWM");
@@ -112,17 +112,19 @@ private:
         return byChange;
     }
 
-    QVariantList closings()
+    void marksAndClosings()
     {
         const FastAnimations animations;
         choose("showNotOwned");
-        QVariantList samples;
+        QVariantList marks;
+        QVariantList closings;
         for (int round = 0; round < 21; ++round) {
             tapAt(inList);
-            tap("wantIt");
-            samples.append(timedTap({20, 20}));
+            marks.append(timedTap(centre("wantIt")));
+            closings.append(timedTap({20, 20}));
         }
-        return samples;
+        results["markMs"] = marks;
+        results["closeDetailMs"] = closings;
     }
 
     // A frame costs the work done since the one before, and the whole time of drawing it.

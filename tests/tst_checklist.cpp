@@ -69,8 +69,12 @@ private slots:
                        {"tName", "tChar", "tSeries", "tNum", "tYr", "tWave", "treRe"}),
                  QStringList({"Name: " + row, "Character: Bramble", "Sub-Series: Patchwork",
                               "Bag Number: 1", "Year: 2015", "Wave: 1", "ReReleased : 2016_1_1"}));
-        for (const char *button : {"ownIt", "plusQuan", "wantIt", "buyIt"})
+        for (const auto &[button, saved] :
+             {std::pair{"ownIt", "own - 1"}, {"plusQuan", "own - 2"}, {"wantIt", "own want 2"}}) {
             app.tap(button);
+            QTRY_COMPARE(app.storedMarks(0), saved);
+        }
+        app.tap("buyIt");
         QCOMPARE(app.text("totalQuan"), "2");
         QVERIFY(app.device.opened.value(0).contains(
             "icep_uq=wendral+friends+Bramble+Patchwork+brumlets+&"));
@@ -89,7 +93,6 @@ private slots:
         QCOMPARE(app.part(row + "/circleIcon").property("color"), QColor(0x009900));
         QCOMPARE(app.text(row + "/quanNum"), "2");
         QCOMPARE(app.text("1_2015/quan"), "1 of 18");
-        QTRY_COMPARE(app.storedMarks(0), "own want 2");
 
         app.settings.server.clear();
         app.start();
@@ -169,7 +172,6 @@ private slots:
         QCOMPARE(app.takeHits().last(), "MinQuan|0|Patchwork Bramble|1");
         app.tapAt(plus);
         QVERIFY(!app.shows("quanTrains"));
-        app.closeDetail();
         QTRY_COMPARE(app.storedMarks(0), "- - 0");
     }
 

@@ -52,6 +52,8 @@ void ChecklistApp::connectScreens()
             &DetailScreen::showThreePhoto);
     connect(&trainList, &TrainList::multiPackMemberClicked, &detailScreen,
             &DetailScreen::showMultiPhoto);
+    connect(&markOperations, &MarkOperations::marked, &collectionStore,
+            &CollectionStore::writetoSQL);
     connect(&detailScreen, &DetailScreen::closed, this, [this] { listBuilder.refreshWave(); });
     connect(&collectionStatistics, &Statistics::milestoneReached, &adPlacements,
             &AdPlacements::onMilestone);

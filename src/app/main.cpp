@@ -24,5 +24,14 @@ int main(int argc, char **argv)
     DesktopServices desktop(settings.desktopSetup());
     ChecklistApp app(settings, desktop.services());
     const StageWindow stage(app, desktop);
-    return stage.window() ? quitSignals.exec() : EXIT_FAILURE;
+    if (!stage.window())
+        return EXIT_FAILURE;
+
+    const int status = quitSignals.exec();
+    if (app.store()->lastSaveFailed()) {
+        qCritical().noquote() << "brumdex: Your collection could not be saved in"
+                              << settings.storageFolder;
+        return EXIT_FAILURE;
+    }
+    return status;
 }

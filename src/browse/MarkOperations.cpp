@@ -103,4 +103,5 @@ void MarkOperations::changeEntries(const QString &category, const QString &actio
         analytics.event({category, action, entry.name});
     }
     emit changed();
+    emit marked();
 }

@@ -6,7 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // The buttons of the detail screen, and the marks that they show. A change is worked out once,
-// from those marks, and given to every entry of the figure. It is saved when the screen closes.
+// from those marks, and given to every entry of the figure.
 class MarkOperations : public QObject
 {
     Q_OBJECT
@@ -33,6 +33,9 @@ public slots:
 
 signals:
     void changed();
+
+    // A button has changed the catalogue.
+    void marked();
 
 private:
     void changeEntries(const QString &category, const QString &action,

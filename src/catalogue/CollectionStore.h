@@ -28,6 +28,8 @@ public:
     // Saves, and returns once every write has finished.
     void saveAndWait();
 
+    bool lastSaveFailed() const { return catalogue.restored && !notice.isEmpty(); }
+
 signals:
     void restored();
     void noticeChanged();

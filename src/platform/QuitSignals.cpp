@@ -21,6 +21,9 @@ void handleQuitSignals(void (*handler)(int))
 {
     for (const int number : {SIGTERM, SIGINT})
         std::signal(number, handler);
+    // Under nohup the app is meant to outlive its terminal.
+    if (std::signal(SIGHUP, handler) == SIG_IGN)
+        std::signal(SIGHUP, SIG_IGN);
 }
 
 } // namespace

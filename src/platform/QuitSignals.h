@@ -1,6 +1,6 @@
 #pragma once
 
-// While it lives, SIGTERM and SIGINT end the event loop in good order instead of the process.
+// While it lives, SIGTERM, SIGINT and SIGHUP end the event loop in good order, not the process.
 class QuitSignals
 {
 public:

@@ -21,7 +21,6 @@ QUICK_SEARCH = (636, 50)
 FIRST_ROW = (400, 160)
 OWN = (220, 810)
 PLUS = (335, 905)
-BACKDROP = (20, 500)
 
 
 def wait_for(condition, what):
@@ -77,17 +76,19 @@ class ProgramTest(unittest.TestCase):
     def setUp(self):
         self.storage = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
 
-    def launch(self, program=PROGRAM):
+    def launch(self, program=PROGRAM, **how):
         (self.storage / "analytics.jsonl").unlink(missing_ok=True)
-        options = ["--server", self.server, "--storage", self.storage, "--analytics-property", "x"]
-        process = subprocess.Popen([program, *options], env=self.environment)
+        options = ["--storage", self.storage, "--analytics-property", "x"]
+        if self.server:
+            options += ["--server", self.server]
+        process = subprocess.Popen([program, *options], env=self.environment, **how)
         self.addCleanup(process.wait)
         self.addCleanup(process.kill)
         return process
 
-    def start(self, program=PROGRAM):
+    def start(self, program=PROGRAM, **how):
         """Launches the program and waits for its first list."""
-        process = self.launch(program)
+        process = self.launch(program, **how)
         wait_for(lambda: process.poll() is not None or "BarGraphs" in self.hits(), "the first list")
         self.assertIsNone(process.poll())
         self.window = int(self.xdotool("search", "--sync", "--onlyvisible", "--pid", process.pid))

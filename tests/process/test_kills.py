@@ -7,7 +7,7 @@ import shutil
 import time
 import unittest
 
-from harness import BACKDROP, OWN, PLUS, ROOT, ProgramTest, wait_for
+from harness import OWN, PLUS, ROOT, ProgramTest, wait_for
 
 KILLS = int(os.environ.get("KILLS", 4))
 
@@ -42,8 +42,7 @@ class Kills(ProgramTest):
         for _ in range(KILLS):
             before = self.stored_copies()
             self.open_first_figure()
-            self.tap(*((PLUS, "AddQuan") if before else (OWN, "Own")))
-            self.click(BACKDROP)
+            self.click(PLUS if before else OWN)
             self.kill_soon(process, 0.008)
             process = self.assert_whole_after_next_start()
             self.assertIn(self.stored_copies(), (before, before + 1))

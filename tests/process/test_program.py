@@ -1,14 +1,19 @@
 """The program as a whole: its command line, its window, its end and its installation."""
 
+import contextlib
 import ctypes
+import os
 import pathlib
+import select
+import shutil
 import signal
+import sqlite3
 import struct
 import subprocess
 import tempfile
 import unittest
 
-from harness import OWN, PLUS, PROGRAM, ProgramTest
+from harness import OWN, PLUS, PROGRAM, ROOT, ProgramTest
 
 
 class WholeProgram(ProgramTest):
@@ -32,6 +37,16 @@ class WholeProgram(ProgramTest):
         x11.XSendEvent(display, ctypes.c_ulong(window), 0, ctypes.c_long(0), event.ljust(192, b"\0"))
         x11.XCloseDisplay(display)
 
+    def run_script(self):
+        """A copy of scripts/run that finds the program built, and starts its own server."""
+        root = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        (root / "scripts").mkdir()
+        (root / "scripts/build").symlink_to(shutil.which("true"))
+        (root / "build").symlink_to(pathlib.Path(PROGRAM).resolve().parent)
+        (root / "server").symlink_to(ROOT / "server")
+        self.server = None
+        return shutil.copy(ROOT / "scripts/run", root / "scripts")
+
     def test_command_line(self):
         self.assertIn("--storage <DIR>", self.run_without_display("--help").stdout)
         self.assertRegex(self.run_without_display("--version").stdout, r"brumdex \d")
@@ -41,7 +56,9 @@ class WholeProgram(ProgramTest):
         self.assert_refused(["--storage", "/dev/null/x"], "cannot be used")
 
     def test_every_way_of_ending_keeps_the_marks_of_an_open_screen(self):
-        for copies, ending in enumerate([signal.SIGTERM, signal.SIGINT, None], 1):
+        # Tests that run under nohup would pass its deafness on.
+        self.addCleanup(signal.signal, signal.SIGHUP, signal.signal(signal.SIGHUP, signal.SIG_DFL))
+        for copies, ending in enumerate([signal.SIGTERM, signal.SIGINT, signal.SIGHUP, None], 1):
             process = self.start()
             self.open_first_figure()
             self.tap(*((OWN, "Own") if copies == 1 else (PLUS, "AddQuan")))
@@ -51,6 +68,24 @@ class WholeProgram(ProgramTest):
                 self.close_window()
             self.assertEqual(process.wait(60), 0)
             self.assertEqual(self.stored_copies(), copies)
+
+    def test_the_run_script_ends_as_the_app_does(self):
+        script = self.run_script()
+        process = self.start(script, start_new_session=True)
+        self.assertEqual(self.hits().count("downloadImage"), 12)
+        os.killpg(process.pid, signal.SIGINT)  # Ctrl-C
+        self.assertEqual(process.wait(60), 0)
+
+        process = self.start(script, stderr=subprocess.PIPE, text=True)
+        server = pathlib.Path(f"/proc/{process.pid}/task/{process.pid}/children").read_text().split()[0]
+        ended = os.pidfd_open(int(server))
+        self.addCleanup(os.close, ended)
+        with contextlib.closing(sqlite3.connect(self.storage / "brumlets4.db")) as other_program:
+            other_program.execute("BEGIN IMMEDIATE")
+            process.terminate()
+            self.assertRegex(process.communicate(timeout=60)[1], r"\nbrumdex: .* could not be saved in .*\n\Z")
+        self.assertEqual(process.returncode, 1)
+        self.assertTrue(select.select([ended], [], [], 60)[0], "the server outlived the app")
 
     def test_one_app_per_storage(self):
         process = self.start()
