@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <span>
+
 namespace {
 
 TrainEntries owningFigures(int count)
@@ -20,6 +22,23 @@ void ownOneMore(RunningApp &app)
     app.tap("ownIt");
     app.takeHits();
     app.closeDetail();
+}
+
+QImage sharedPicture(RunningApp &app)
+{
+    app.tap("shareMe");
+    app.tap("copyButton");
+    app.tap("closeButton");
+    waitFor([&] { return !app.shows("sharedPicture"); }, "the dialogue to close");
+    return QGuiApplication::clipboard()->image();
+}
+
+// Qt does not always smooth the edges of a very large glyph in quite the same way.
+bool lookAlike(const QImage &one, const QImage &other)
+{
+    return std::ranges::equal(std::span(one.constBits(), one.sizeInBytes()),
+                              std::span(other.constBits(), other.sizeInBytes()),
+                              [](int a, int b) { return std::abs(a - b) < 32; });
 }
 
 class AdsThatNeverLoad : public PlaceholderAds
@@ -94,6 +113,35 @@ private slots:
         QCOMPARE(picture.pixelColor(1100, 925), QColor(0x106AAC)); // the last tile
         app.tap("copyButton");
         QCOMPARE(QGuiApplication::clipboard()->image().size(), picture.size());
+    }
+
+    void theHiddenPanelIsSharedAsItWouldShow_data()
+    {
+        QTest::addColumn<int>("rarityStatus");
+        QTest::newRow("with ratings") << 200;
+        QTest::newRow("with a notice that came up unseen") << 404;
+    }
+
+    void theHiddenPanelIsSharedAsItWouldShow()
+    {
+        QFETCH(int, rarityStatus);
+        RunningApp app;
+        app.server.answer(rarityPath, "Patchwork Bramble,1", rarityStatus);
+        app.server.hold(rarityPath);
+        app.launch();
+        QTRY_VERIFY(!app.shows("loadingImage"));
+        app.choose("showAll");
+        app.server.release(rarityPath);
+        app.waitUntilRestored();
+        ownOneMore(app);
+        app.takeHits();
+        const QImage hidden = sharedPicture(app);
+        QCOMPARE(app.takeHits(), QStringList());
+        QVERIFY(!app.shows("topTrainsGraph"));
+
+        app.choose("viewStats");
+        QTRY_COMPARE(app.part("topTrainsGraph").property("growth").toReal(), 1);
+        QVERIFY(lookAlike(hidden, sharedPicture(app)));
     }
 
     void theRatePromptAppearsOnDemand()

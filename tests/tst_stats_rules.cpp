@@ -9,12 +9,12 @@
 namespace {
 
 struct Counted {
-    explicit Counted(const TrainEntries &entries)
+    explicit Counted(const TrainEntries &entries, bool restored = true)
     {
+        catalogue.restored = restored;
         catalogue.wendralBrumlets = entries;
         catalogue.buildOptions(entries);
         statistics.buildFaves();
-        statistics.topFive()->buildViz2();
     }
 
     Catalogue catalogue;
@@ -134,7 +134,7 @@ private slots:
 
     void aListBeforeTheRestoreDoesNotSetTheLaunchCount()
     {
-        Counted counted({});
+        Counted counted({}, false);
         const QSignalSpy milestones(&counted.statistics, &Statistics::milestoneReached);
         for (int id = 0; id < 25; ++id)
             counted.catalogue.wendralBrumlets.append({.id = id, .own = true});

@@ -80,13 +80,16 @@ private slots:
         QCOMPARE(app.text("tOwnTxt"), "Total Owned: 1");
     }
 
-    void suspendingSavesAnOpenDetailScreen()
+    void suspendingSavesOnceMore()
     {
         RunningApp app;
         app.start();
         app.showWave("1_2015");
         app.tap("Patchwork Cobbin/blue");
+        const Mend mend = failSecondUpdate(app);
         app.tap("ownIt");
+        app.part("storeNotice");
+        mend();
         app.suspend();
         QCOMPARE(app.storedMarks(1), "own - 1");
     }
@@ -119,6 +122,9 @@ private slots:
         QCOMPARE(app.text("storeNotice"), "Your collection could not be opened.");
         QCOMPARE(app.listedNames(), QStringList());
         app.choose("showAll");
+        app.choose("viewStats");
+        QVERIFY(app.shows("notCounted"));
+        QVERIFY(!app.shows("tOwnTxt") && !app.shows("noTrains"));
         app.suspend();
         QCOMPARE(contentsOf(file.fileName()), before);
     }
@@ -141,16 +147,15 @@ private slots:
         app.suspend();
         const TrainEntries before = app.stored();
         app.tap("Patchwork Cobbin/blue");
-        app.tap("ownIt");
 
         const Mend mend = breakSaves(app);
-        app.closeDetail();
+        app.tap("ownIt");
         const QString notice = app.text("storeNotice");
         mend();
         QCOMPARE(notice, notSaved);
         QCOMPARE(app.stored(), before);
 
-        app.openPanel();
+        app.closeDetail();
         QTRY_VERIFY(!app.shows("storeNotice"));
         QCOMPARE(app.storedMarks(1), "own - 1");
     }

@@ -39,7 +39,7 @@ Rectangle {
 
         anchors.fill: parent
         anchors.topMargin: notice.height
-        visible: footer.statistics.tOwnTxt !== ""
+        visible: footer.statistics.counted
         statistics: footer.statistics
     }
 }

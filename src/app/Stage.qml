@@ -28,13 +28,16 @@ Rectangle {
             pictures: stage.app.pictures
         }
 
+        // An invisible item misses changes, so a hidden panel sits for its picture beside the stage.
         StatisticsPanel {
             id: topTrainsGraph
 
+            x: stage.app.panel.statsShown ? 0 : stage.width
             y: Theme.headerHeight
             scale: Theme.statsScale
             transformOrigin: Item.TopLeft
-            visible: stage.app.panel.statsShown
+            visible: stage.app.panel.statsShown || stage.app.sharing.snapping
+            animated: stage.app.panel.statsShown
             statistics: stage.app.statistics
         }
 

@@ -9,24 +9,26 @@ Item {
     required property string grade
     required property real baseLine
     required property color color
+    required property bool animated
+    property real movingExtent: bar.extent
 
     width: 66
+
+    Behavior on movingExtent {
+        NumberAnimation {
+            duration: Theme.tweenMs
+            easing.type: Theme.tweenEasing
+        }
+    }
 
     Rectangle {
         objectName: "rareBox" + column.grade
         x: 8
         y: column.baseLine - height
         width: column.width - 16
-        height: column.bar.extent
+        height: column.animated ? column.movingExtent : column.bar.extent
         radius: 8
         color: column.color
-
-        Behavior on height {
-            NumberAnimation {
-                duration: Theme.tweenMs
-                easing.type: Theme.tweenEasing
-            }
-        }
     }
 
     // Stands on its y.

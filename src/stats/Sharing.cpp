@@ -4,7 +4,7 @@
 
 namespace {
 
-// The clip at its own scale, wherever it stands on the stage and whether or not it is shown.
+// The clip at its own scale, wherever it stands.
 QSharedPointer<QQuickItemGrabResult> snapClip(QQuickItem &clip)
 {
     return clip.grabToImage(clip.size().toSize());
@@ -22,6 +22,7 @@ void Sharing::shareContent(QQuickItem *panel)
     if (snap || !shareSheet.isSupported())
         return;
     snap = snapClip(*panel);
+    emit snappingChanged();
     // Queued, since the handler lets go of the sender.
     if (snap)
         connect(snap.get(), &QQuickItemGrabResult::ready, this, &Sharing::onSnapped,
@@ -31,5 +32,6 @@ void Sharing::shareContent(QQuickItem *panel)
 void Sharing::onSnapped()
 {
     const QImage picture = std::exchange(snap, {})->image();
+    emit snappingChanged();
     shareSheet.share({"This is a subject!", "I'm sharing this!", false, picture, {800, 800}});
 }

@@ -1,6 +1,7 @@
 #include "stats/Statistics.h"
 
 #include "stats/AdPlacements.h"
+#include "stats/RarityGrade.h"
 
 Statistics::Statistics(Catalogue &catalogue, Analytics &analytics)
     : catalogue(catalogue)
@@ -11,6 +12,11 @@ Statistics::Statistics(Catalogue &catalogue, Analytics &analytics)
 
 void Statistics::buildFaves()
 {
+    // Without the stored marks, a count would tell a collector that all is gone.
+    if (!catalogue.restored) {
+        gradeEntries(catalogue.wendralBrumlets, catalogue.finalArrayR);
+        return;
+    }
     const int previousOwn = totals.totalOwn;
     const Figures figures = spreadOwnMarks(catalogue.wendralBrumlets);
     totals = countTotals(figures);
@@ -33,7 +39,7 @@ void Statistics::writeTotals()
 
 void Statistics::testMilestone(int previousOwn)
 {
-    if (myFirstRun && catalogue.restored) {
+    if (myFirstRun) {
         openAppOwn = totals.totalOwn;
         myFirstRun = false;
     }

@@ -9,6 +9,7 @@ class Statistics : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by ChecklistApp")
+    Q_PROPERTY(bool counted READ isCounted NOTIFY changed)
     Q_PROPERTY(QString tOwnTxt MEMBER tOwnTxt NOTIFY changed)
     Q_PROPERTY(QString tWantTxt MEMBER tWantTxt NOTIFY changed)
     Q_PROPERTY(QString tDupeTxt MEMBER tDupeTxt NOTIFY changed)
@@ -21,7 +22,10 @@ public:
     Statistics(Catalogue &catalogue, Analytics &analytics);
 
     // The first step of every list build: repairs the own marks, recounts and grades.
+    // Until the collection is restored it only grades.
     void buildFaves();
+
+    bool isCounted() const { return !tOwnTxt.isEmpty(); }
 
     GradeChart *grades() { return &gradeChart; }
     TopFiveCharts *topFive() { return &topFiveCharts; }

@@ -7,10 +7,12 @@ Rectangle {
     id: panel
 
     required property Statistics statistics
+    required property bool animated // if not, every bar is at rest
     readonly property GradeChart grades: statistics.grades
     readonly property TopFiveCharts topFive: statistics.topFive
     readonly property int gap: 24
     readonly property int baseLine: 880
+    property real growth: 1 // of the top-five bars
 
     objectName: "topTrainsGraph"
     width: 1155
@@ -18,6 +20,25 @@ Rectangle {
     color: Theme.page
 
     Cover { anchors.fill: parent }
+
+    NumberAnimation {
+        id: growing
+
+        target: panel
+        property: "growth"
+        from: 0
+        to: 1
+        duration: Theme.tweenMs
+        easing.type: Theme.tweenEasing
+    }
+
+    Connections {
+        target: panel.topFive
+
+        function onDrawn() {
+            growing.restart()
+        }
+    }
 
     TopFiveChart {
         id: seriesChart
@@ -31,6 +52,7 @@ Rectangle {
         bars: panel.topFive.seriesBars
         prefix: "t"
         barColor: Theme.bckgrnd3
+        growth: panel.animated ? panel.growth : 1
     }
 
     TopFiveChart {
@@ -43,6 +65,7 @@ Rectangle {
         bars: panel.topFive.characterBars
         prefix: "s"
         barColor: Theme.bckgrnd5
+        growth: seriesChart.growth
     }
 
     StatsNotice {
@@ -117,6 +140,7 @@ Rectangle {
             grade: "JIHGFEDCBA"[index]
             baseLine: panel.baseLine
             color: Theme.gold
+            animated: panel.animated
         }
     }
 
@@ -151,5 +175,14 @@ Rectangle {
             value: panel.grades.charComp
             caption: "characters complete"
         }
+    }
+
+    StatsNotice {
+        objectName: "notCounted"
+        anchors.fill: parent
+        visible: !panel.statistics.counted
+        radius: 0
+        title: "No statistics to show"
+        text: "They need your collection, which is not open."
     }
 }

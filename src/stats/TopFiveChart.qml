@@ -9,6 +9,7 @@ StatsCard {
     required property var bars
     required property string prefix // of its parts' names
     required property color barColor
+    required property real growth // of the bars: 0 at their start, 1 at rest
 
     Repeater {
         model: 5
@@ -37,7 +38,7 @@ StatsCard {
 
                 objectName: chart.prefix + "place" + (line.index + 1)
                 y: 40
-                width: chart.charts.startWidth
+                width: chart.charts.startWidth + (line.bar.extent - chart.charts.startWidth) * chart.growth
                 height: 26
                 radius: 13
                 color: chart.barColor
@@ -49,28 +50,6 @@ StatsCard {
                 x: place.width + 14
                 text: line.bar.count
                 font.pixelSize: Theme.statsText
-            }
-
-            NumberAnimation {
-                id: growth
-
-                target: place
-                property: "width"
-                from: chart.charts.startWidth
-                to: line.bar.extent
-                duration: Theme.tweenMs
-                easing.type: Theme.tweenEasing
-            }
-
-            Connections {
-                target: chart.charts
-
-                function onDrawn() {
-                    growth.stop()
-                    place.width = growth.from
-                    if (growth.to > growth.from)
-                        growth.start()
-                }
             }
         }
     }

@@ -37,15 +37,14 @@ void TopFiveCharts::rank(const Catalogue &catalogue)
 {
     charClone = mostOwnedFirst(catalogue.charOptions);
     subSeriesClone = mostOwnedFirst(catalogue.subSeriesOptions);
+    noTrains = charClone.value(0).quan == 0;
+    seriesBars = barsFor(subSeriesClone, &SubSeriesOption::subSeries);
+    characterBars = barsFor(charClone, &CharacterOption::character);
+    emit changed();
 }
 
 void TopFiveCharts::buildViz2()
 {
     analytics.event({"BarGraphs", "showViz", "Series&Character"});
-    // Before the first ranking we know nothing, and must not tell a collector that all is gone.
-    noTrains = !charClone.isEmpty() && charClone.first().quan == 0;
-    seriesBars = barsFor(subSeriesClone, &SubSeriesOption::subSeries);
-    characterBars = barsFor(charClone, &CharacterOption::character);
-    emit changed();
     emit drawn();
 }

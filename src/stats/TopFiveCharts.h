@@ -22,14 +22,15 @@ class TopFiveCharts : public QObject
 public:
     explicit TopFiveCharts(Analytics &analytics);
 
-    // Sorts copies of the option lists, most owned first. Nothing is drawn yet.
+    // Sorts copies of the option lists, most owned first. The bars follow at once, also
+    // while the panel is hidden, since it can be shared at any time.
     void rank(const Catalogue &catalogue);
 
     // Empty while there are no options.
     QString favouriteCharacter() const { return charClone.value(0).character; }
     QString favouriteSeries() const { return subSeriesClone.value(0).subSeries; }
 
-    // Draws the last ranking.
+    // For a panel that is being shown: lets the bars of the last ranking grow.
     void buildViz2();
 
 signals:
