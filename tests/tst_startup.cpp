@@ -1,5 +1,7 @@
 #include "support/RunningApp.h"
 
+#include <QRandomGenerator>
+
 namespace {
 
 const QByteArray goodPicture = contentsOf(SOURCE_DIR "/data/images/157.jpg");
@@ -11,6 +13,17 @@ QByteArray catalogueWith(const QStringList &files)
     for (const QString &file : files)
         rows.append({.id = int(rows.size()), .name = "Figure " + file, .image = "images/" + file});
     return asXml(rows);
+}
+
+// An answer that is far smaller on the wire than the limit, yet not packed so tightly that Qt
+// itself would refuse it.
+QByteArray packedAnswer(qsizetype size)
+{
+    QByteArray body(size, ' ');
+    QRandomGenerator dice;
+    for (qsizetype i = 0; i < size; i += 40)
+        body[i] = char('a' + dice.bounded(26));
+    return "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\n\r\n" + qCompress(body, 1).sliced(4);
 }
 
 } // namespace
@@ -26,7 +39,7 @@ private slots:
         app.start();
         QVERIFY(!app.shows("loadingImage"));
         QVERIFY(app.shows("topTrainsGraph/noTrains"));
-        QVERIFY(!app.shows("noRare"));
+        QVERIFY(!app.shows("noRare") && !app.shows("notCounted"));
         QVERIFY(app.device.keptAwake);
         QCOMPARE(app.stored().size(), 509 + 1 + 12);
         QCOMPARE(app.sql("SELECT dataString FROM scores WHERE id > 1"), QStringList{"true"});
@@ -66,11 +79,16 @@ private slots:
     {
         RunningApp app;
         const QStringList unsafe{"../escaped.jpg", "brumlets4.db", "sub/x.jpg"};
-        app.server.answer(cataloguePath,
-                          catalogueWith(unsafe
-                                        + QStringList{"good.jpg", "good.jpg", "error.jpg",
-                                                      "page.jpg", "cut.jpg", "half.jpg"}));
+        app.server.answer(
+            cataloguePath,
+            catalogueWith(unsafe
+                          + QStringList{"good.jpg", "good.jpg", "tail.jpg", "thumb.jpg",
+                                        "error.jpg", "page.jpg", "cut.jpg", "half.jpg"}));
         app.server.answer("/appImages/good.jpg", goodPicture);
+        app.server.answer("/appImages/tail.jpg", goodPicture + "\xFF\xDA");
+        // Cut short, behind a segment that holds an end mark as a thumbnail does.
+        app.server.answer("/appImages/thumb.jpg",
+                          goodPicture.first(9000).insert(2, QByteArray::fromHex("FFFE0004FFD9")));
         app.server.answer("/appImages/error.jpg", goodPicture, 500);
         app.server.answer("/appImages/half.jpg", goodPicture.first(9000));
         app.server.answer("/appImages/page.jpg", "<html>Please sign in</html>");
@@ -79,10 +97,32 @@ private slots:
                                  + goodPicture.first(9000));
         app.start();
 
-        QCOMPARE(QDir(app.inStorage("")).entryList({"*.jpg*"}), QStringList{"good.jpg"});
-        QCOMPARE(app.takeHits().filter("downloadImage").size(), 2);
+        QCOMPARE(QDir(app.inStorage("")).entryList({"*.jpg*"}),
+                 QStringList({"good.jpg", "tail.jpg"}));
+        QCOMPARE(app.takeHits().filter("downloadImage").size(), 3);
         QCOMPARE(app.server.requests.filter(QRegularExpression("escaped|db|sub")), QStringList());
         QCOMPARE(app.stored().at(510).image, "images/../escaped.jpg");
+    }
+
+    void aTimeOutEndsTheDownloads_data()
+    {
+        QTest::addColumn<bool>("drips");
+        QTest::newRow("silent") << false;
+        QTest::newRow("dripping") << true;
+    }
+
+    void aTimeOutEndsTheDownloads()
+    {
+        QFETCH(bool, drips);
+        RunningApp app;
+        app.server.answer(cataloguePath, catalogueWith({"next.jpg", "slow.jpg"}));
+        if (drips)
+            app.server.drip("/appImages/slow.jpg");
+        else
+            app.server.hold("/appImages/slow.jpg");
+        app.start();
+        QCOMPARE(app.server.requests.filter(".jpg"), QStringList{"/appImages/slow.jpg"});
+        QCOMPARE(app.stored().last().name, "Figure slow.jpg");
     }
 
     void noServerStopsStartUp_data()
@@ -91,9 +131,10 @@ private slots:
         QTest::newRow("none") << QByteArray();
         QTest::newRow("refused") << QByteArray();
         QTest::newRow("silent") << QByteArray();
-        QTest::newRow("error") << QByteArray("HTTP/1.1 503 No\r\n\r\n<a><train/></a>");
+        QTest::newRow("error") << QByteArray("HTTP/1.1 503 No\r\n\r\n<a><train id='1'/></a>");
         QTest::newRow("not HTTP") << QByteArray("\x01\xfe garbage");
         QTest::newRow("endless") << "HTTP/1.1 200 OK\r\n\r\n" + QByteArray(64 << 20, ' ');
+        QTest::newRow("too large when unpacked") << packedAnswer(33 << 20);
     }
 
     void noServerStopsStartUp()
@@ -121,7 +162,7 @@ private slots:
     void garbageDocumentsChangeNothing()
     {
         RunningApp app;
-        app.server.answer(cataloguePath, "<trains><train name='Half'/><tra");
+        app.server.answer(cataloguePath, "<trains><train id='1' name='Half'/><tra");
         app.server.answer(rarityPath, goodPicture);
         app.start();
         QCOMPARE(app.stored(), builtInEntries());
@@ -161,6 +202,7 @@ private slots:
         app.launch();
         QTRY_VERIFY(!app.shows("loadingImage"));
         app.showWave("1_2015");
+        QVERIFY(!app.shows("tOwnTxt"));
         app.tap("Patchwork Bramble/blue");
         app.tap("ownIt");
         app.tap("wantIt");

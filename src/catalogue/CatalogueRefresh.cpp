@@ -2,7 +2,6 @@
 
 #include "catalogue/MasterCatalogue.h"
 #include "platform/Analytics.h"
-#include "platform/HttpClient.h"
 #include "platform/Trace.h"
 
 CatalogueRefresh::CatalogueRefresh(Catalogue &catalogue, Pictures &pictures, HttpClient &http,
@@ -18,7 +17,7 @@ void CatalogueRefresh::start()
 {
     http.getFresh("/appImages/masterCatalog.xml",
                   std::bind_front(&CatalogueRefresh::processXML, this),
-                  std::bind_front(&CatalogueRefresh::onIOCatError, this));
+                  [this](HttpClient::Failure) { onIOCatError(); });
 }
 
 QString CatalogueRefresh::fileLoading() const
@@ -75,17 +74,20 @@ void CatalogueRefresh::loadUpdates()
 void CatalogueRefresh::contentLoaded(const QByteArray &bytes)
 {
     if (!pictures.save(updateArray.last().fileName, bytes)) {
-        onPictureError();
+        onPictureError(HttpClient::Failure::Other);
         return;
     }
     analytics.event({"downloadImage", updateArray.takeLast().nameToLoad, "updates"});
     loadUpdates();
 }
 
-void CatalogueRefresh::onPictureError()
+void CatalogueRefresh::onPictureError(HttpClient::Failure failure)
 {
     const ImageDownload dropped = updateArray.takeLast();
     qCInfo(trace) << "The picture could not be downloaded:" << dropped.fileName;
+    // On a weak signal every further picture would cost the same wait. The next start tries again.
+    if (failure == HttpClient::Failure::TimedOut)
+        updateArray.clear();
     loadUpdates();
 }
 

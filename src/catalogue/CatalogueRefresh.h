@@ -2,9 +2,9 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/Pictures.h"
+#include "platform/HttpClient.h"
 
 class Analytics;
-class HttpClient;
 
 struct ImageDownload {
     QString fileNameLoc; // its path on the server
@@ -46,7 +46,7 @@ private:
     void queueMissingPictures();
     void loadUpdates();
     void contentLoaded(const QByteArray &bytes);
-    void onPictureError();
+    void onPictureError(HttpClient::Failure failure);
     void finish();
 
     Catalogue &catalogue;

@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 
 #include <QImage>
+#include <QtEndian>
 
 namespace {
 
@@ -22,11 +23,28 @@ bool hasPictureExtension(QStringView name)
     });
 }
 
+// Goes from marker to marker: the bytes of the end mark also occur inside segments (a thumbnail
+// has its own), and anything at all may follow it.
+bool reachesEndMark(const QByteArray &jpeg)
+{
+    qsizetype at = 0;
+    while ((at = jpeg.indexOf('\xFF', at) + 1) > 0 && at < jpeg.size()) {
+        const auto marker = uchar(jpeg[at]);
+        if (marker == 0xD9)
+            return true;
+        // The others are padding, picture data, and the restart and start marks.
+        const bool hasLength = marker >= 0xC0 && marker != 0xFF && (marker < 0xD0 || marker > 0xD8);
+        if (hasLength && at + 2 < jpeg.size())
+            at += 1 + qFromBigEndian<quint16>(jpeg.constData() + at + 1);
+    }
+    return false;
+}
+
 bool isWholePicture(const QByteArray &bytes)
 {
     // A JPEG that stops before the end mark of its last scan still decodes, with a grey rest.
     const bool isJpeg = bytes.startsWith("\xFF\xD8");
-    if (isJpeg && bytes.lastIndexOf("\xFF\xD9") < bytes.lastIndexOf("\xFF\xDA"))
+    if (isJpeg && !reachesEndMark(bytes))
         return false;
     return !QImage::fromData(bytes).isNull();
 }

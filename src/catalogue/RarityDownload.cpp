@@ -14,7 +14,7 @@ RarityDownload::RarityDownload(Catalogue &catalogue, HttpClient &http)
 void RarityDownload::start()
 {
     http.getFresh("/rarityScore.csv", std::bind_front(&RarityDownload::onTeamLoaded, this),
-                  std::bind_front(&RarityDownload::onIOError, this));
+                  [this](HttpClient::Failure) { onIOError(); });
 }
 
 void RarityDownload::onTeamLoaded(const QByteArray &table)

@@ -3,13 +3,34 @@
 #include <QDir>
 #include <QNetworkReply>
 #include <QRandomGenerator>
+#include <QTimer>
 
 namespace {
 
 constexpr int silenceLimitMs = 5000;
+constexpr int requestLimitMs = 30'000;
 
 // An answer that never ends would otherwise hold up start-up until memory runs out.
 constexpr qint64 sizeLimit = qint64{32} * 1024 * 1024;
+
+// A packed answer is unpacked only as it is read, so nothing but reading it tells its size.
+bool readWithinLimit(QNetworkReply &reply, QByteArray &body)
+{
+    while (reply.isOpen() && body.size() <= sizeLimit) {
+        const QByteArray piece = reply.read(qint64{64} * 1024);
+        if (piece.isEmpty())
+            break;
+        body += piece;
+    }
+    return body.size() <= sizeLimit;
+}
+
+// Both time limits abort the request, which Qt reports as cancelled.
+bool timedOut(const QNetworkReply &reply)
+{
+    return reply.error() == QNetworkReply::OperationCanceledError
+           || reply.error() == QNetworkReply::TimeoutError;
+}
 
 bool succeeded(const QNetworkReply &reply)
 {
@@ -48,19 +69,24 @@ QUrl HttpClient::locate(const QString &path) const
 void HttpClient::request(const QUrl &url, OnLoaded onLoaded, OnError onError)
 {
     if (server.isEmpty()) {
-        QMetaObject::invokeMethod(&network, std::move(onError), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&network, std::bind_front(std::move(onError), Failure::Other),
+                                  Qt::QueuedConnection);
         return;
     }
     QNetworkReply *reply = network.get(QNetworkRequest(url));
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] {
-        if (reply->bytesAvailable() > sizeLimit)
+    QTimer::singleShot(requestLimitMs, Qt::PreciseTimer, reply, &QNetworkReply::abort);
+    const auto body = std::make_shared<QByteArray>();
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body] {
+        if (!readWithinLimit(*reply, *body))
             QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
     });
     QObject::connect(reply, &QNetworkReply::finished, &network,
-                     [reply, onLoaded = std::move(onLoaded), onError = std::move(onError)] {
-                         if (succeeded(*reply))
-                             onLoaded(reply->readAll());
+                     [reply, body, onLoaded = std::move(onLoaded), onError = std::move(onError)] {
+                         if (!readWithinLimit(*reply, *body))
+                             onError(Failure::Other);
+                         else if (succeeded(*reply))
+                             onLoaded(*body);
                          else
-                             onError();
+                             onError(timedOut(*reply) ? Failure::TimedOut : Failure::Other);
                      });
 }

@@ -9,8 +9,11 @@
 class HttpClient
 {
 public:
+    // TimedOut: the server fell silent, or did not get to the end of its answer in time.
+    enum class Failure { TimedOut, Other };
+
     using OnLoaded = std::function<void(const QByteArray &body)>;
-    using OnError = std::function<void()>;
+    using OnError = std::function<void(Failure)>;
 
     // With an empty address every request fails at once.
     explicit HttpClient(QUrl server);

@@ -26,7 +26,7 @@ QPointingDevice *touchScreen()
 
 void waitFor(const std::function<bool()> &condition, const QString &what)
 {
-    if (!QTest::qWaitFor(condition, 30'000))
+    if (!QTest::qWaitFor(condition, 60'000))
         qFatal("Waited in vain for %s", qPrintable(what));
 }
 

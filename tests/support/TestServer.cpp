@@ -1,6 +1,7 @@
 #include "support/TestServer.h"
 
 #include <QFile>
+#include <QTimer>
 
 namespace {
 
@@ -8,6 +9,14 @@ QByteArray response(const QByteArray &body, int status)
 {
     return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nConnection: close\r\nContent-Length: "
            + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+void dripInto(QTcpSocket *socket)
+{
+    socket->write("HTTP/1.1 200 OK\r\n\r\n");
+    auto *timer = new QTimer(socket);
+    timer->callOnTimeout(socket, [socket] { socket->write("x"); });
+    timer->start(1000);
 }
 
 } // namespace
@@ -62,6 +71,8 @@ void TestServer::onRequest(QTcpSocket *socket)
     const QString path = QUrl(requests.last()).path();
     if (held.contains(path))
         held[path] = socket;
+    else if (dripping.contains(path))
+        dripInto(socket);
     else
         respond(socket, path);
 }

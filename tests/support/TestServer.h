@@ -24,6 +24,9 @@ public:
     void hold(const QString &path);
     void release(const QString &path);
 
+    // Answers with a byte a second, without end.
+    void drip(const QString &path) { dripping.append(path); }
+
     QStringList requests; // paths with their queries
 
 private:
@@ -32,6 +35,7 @@ private:
 
     QHash<QString, QByteArray> answers;
     QHash<QString, QPointer<QTcpSocket>> held;
+    QStringList dripping;
     QTcpServer listener;
 };
 
