@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DoubleTapFilter.h"
+
 #include <QQmlApplicationEngine>
 
 class ChecklistApp;
@@ -16,5 +18,6 @@ public:
     QQuickWindow *window() const;
 
 private:
+    DoubleTapFilter doubleTaps;
     QQmlApplicationEngine engine;
 };

@@ -5,6 +5,7 @@ import Brumdex
 // origin, so its coordinates are the stage's.
 Item {
     required property ListScrolling scrolling
+    required property Item listWindow
     property point lastPress
 
     function press(area: Item, x: real, y: real) {
@@ -14,6 +15,11 @@ Item {
 
     function move(area: Item, x: real, y: real) {
         scrolling.onTouchMove(mapFromItem(area, x, y))
+    }
+
+    // Beyond the window the list runs on under the header and the footer.
+    function isOver(area: Item, x: real, y: real): bool {
+        return area.contains(Qt.point(x, y)) && listWindow.contains(listWindow.mapFromItem(area, x, y))
     }
 
     function release() {

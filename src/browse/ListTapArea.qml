@@ -14,7 +14,7 @@ MouseArea {
     onPositionChanged: mouse => pointer.move(area, mouse.x, mouse.y)
     onReleased: mouse => {
         pointer.release()
-        if (contains(Qt.point(mouse.x, mouse.y)))
+        if (pointer.isOver(area, mouse.x, mouse.y))
             lifted()
     }
     onCanceled: pointer.release()

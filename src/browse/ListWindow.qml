@@ -15,6 +15,7 @@ Item {
         id: listPointer
 
         scrolling: root.scrolling
+        listWindow: mask
     }
 
     Item {

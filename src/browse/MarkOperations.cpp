@@ -24,7 +24,8 @@ void MarkOperations::select(const TrainEntry &figure, const QString &marketplace
     showMarks();
 }
 
-// Where the entries disagree, a mark on any of them counts, as it does for a row's circle.
+// Where the entries disagree, a mark on any of them counts, as it does for a row's circle, and so
+// does the largest quantity.
 void MarkOperations::showMarks()
 {
     own = want = false;
@@ -32,8 +33,7 @@ void MarkOperations::showMarks()
     for (const TrainEntry &entry : std::as_const(catalogue.wendralBrumlets)) {
         if (entry.id != currentClickID)
             continue;
-        if (!own)
-            totalQuan = entry.quanity;
+        totalQuan = std::max(totalQuan, entry.quanity);
         own |= entry.own;
         want |= entry.want;
     }
