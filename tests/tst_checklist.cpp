@@ -1,8 +1,5 @@
 #include "support/RunningApp.h"
 
-#include <QGuiApplication>
-#include <QStyleHints>
-
 namespace {
 
 const QString drawnCharts = "BarGraphs|showViz|Series&Character|1";
@@ -18,13 +15,21 @@ QStringList texts(RunningApp &app, const QString &clip, const QStringList &parts
     return shown;
 }
 
-QString ownedBar(RunningApp &app)
+QString ownedGrades(RunningApp &app)
 {
+    QString grades;
     for (const QChar grade : QString("ABCDEFGHIJ")) {
         if (app.text(QString("rareText") + grade) == "1")
-            return grade;
+            grades += grade;
     }
-    return {};
+    return grades;
+}
+
+void addMouseAndTouch()
+{
+    QTest::addColumn<bool>("byFinger");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("touch") << true;
 }
 
 } // namespace
@@ -62,9 +67,11 @@ private slots:
         QCOMPARE(texts(app, row, {"tName", "seriesName", "bagNumber"}),
                  QStringList({row + " *", "Patchwork Series", "1"}));
         QVERIFY(!app.shows(row + "/yearAndWave"));
-        QTRY_COMPARE(app.part(row + "/blank2").property("progress"), 1);
+        QCOMPARE(app.pictureOn(row), "2015_01_01.jpg");
+        QCOMPARE(app.pictureOn("Patchwork Cobbin"), "2015_01_02.jpg");
 
         app.tap(row + "/blue");
+        QCOMPARE(app.pictureOn("largePhoto"), "2015_01_01.jpg");
         QCOMPARE(texts(app, "largePhoto",
                        {"tName", "tChar", "tSeries", "tNum", "tYr", "tWave", "treRe"}),
                  QStringList({"Name: " + row, "Character: Bramble", "Sub-Series: Patchwork",
@@ -93,6 +100,8 @@ private slots:
         QCOMPARE(app.part(row + "/circleIcon").property("color"), QColor(0x009900));
         QCOMPARE(app.text(row + "/quanNum"), "2");
         QCOMPARE(app.text("1_2015/quan"), "1 of 18");
+        app.tap("1_2015/expand");
+        QVERIFY(!app.shows(row));
 
         app.settings.server.clear();
         app.start();
@@ -111,7 +120,7 @@ private slots:
                  QStringList({"Patchwork", "1", "Bramble"}));
         QTRY_COMPARE(app.part("tplace1").width(), 420);
         QTRY_COMPARE(app.part("splace5").width(), 100);
-        const QString grade = ownedBar(app);
+        const QString grade = ownedGrades(app);
         QTRY_COMPARE(app.part("rareBox" + grade).height(), 273);
         QCOMPARE(app.part("rareText" + grade).y(), 607);
 
@@ -124,6 +133,49 @@ private slots:
         QCOMPARE(app.part("tplace1").width(), 50);
         QTRY_COMPARE(app.part("rareBox" + grade).height(), 0);
         QCOMPARE(app.part("rareText" + grade).y(), 880);
+    }
+
+    void theLowerHalfOfThePanelCountsRight()
+    {
+        RunningApp app;
+        app.server.answer(cataloguePath, "", 404);
+        app.server.answer(rarityPath,
+                          "Patchwork Bramble,9\rPatchwork Cobbin,5\rHarlequin Pipkin,1");
+        app.store(owning({{0, 1}, {1, 1}, {pipkin, 1}}));
+        app.start();
+        QCOMPARE(texts(app, "topTrainsGraph", {"percComp", "seriesComp", "charComp"}),
+                 QStringList({"1", "0 OF 31", "0 OF 44"}));
+        QCOMPARE(ownedGrades(app), "DGJ");
+        QCOMPARE_LT(app.centre("rareTextJ").x(), app.centre("rareTextA").x());
+    }
+
+    void entriesThatDisagreeAreMarkedAsOne_data()
+    {
+        QTest::addColumn<QString>("marks");
+        QTest::newRow("plusQuan") << "own - 4";
+        QTest::newRow("minQuan") << "own - 2";
+        QTest::newRow("ownIt") << "- - 0";
+    }
+
+    void entriesThatDisagreeAreMarkedAsOne()
+    {
+        QFETCH(QString, marks);
+        RunningApp app;
+        TrainEntries entries = builtInEntries();
+        entries[83].own = true; // the second release of the first figure
+        entries[83].quanity = 3;
+        app.store(entries);
+        app.start();
+        app.choose("showNotOwned");
+        app.tap("Patchwork Bramble/blue");
+        QCOMPARE(app.text("totalQuan"), "3");
+        app.closeDetail();
+
+        app.choose("showDuplicates");
+        app.tap("Patchwork Bramble/blue");
+        QCOMPARE(app.text("totalQuan"), "3");
+        app.tap(QTest::currentDataTag());
+        QTRY_COMPARE(app.storedMarks(0), marks);
     }
 
     void aNewReReleaseCostsNoMarks()
@@ -154,6 +206,7 @@ private slots:
         app.store(owning({{0, 1}}));
         app.start();
         app.showWave("1_2015");
+        QVERIFY(!app.shows("trainQuan")); // neither for no copy nor for one
         app.tap("Patchwork Bramble/blue");
         const auto frame = [&](const char *button) {
             return app.part(button).property("frame").toInt();
@@ -164,6 +217,8 @@ private slots:
         app.moveTo({5, 5});
         app.release({5, 5});
         QCOMPARE(frame("wantIt"), 1);
+        app.tap("wantIt");
+        QCOMPARE(frame("wantIt"), 2);
 
         QCOMPARE(frame("ownIt"), 2);
         const QPointF plus = app.centre("plusQuan");
@@ -172,22 +227,45 @@ private slots:
         QCOMPARE(app.takeHits().last(), "MinQuan|0|Patchwork Bramble|1");
         app.tapAt(plus);
         QVERIFY(!app.shows("quanTrains"));
-        QTRY_COMPARE(app.storedMarks(0), "- - 0");
+        QTRY_COMPARE(app.storedMarks(0), "- want 0");
+        app.closeDetail();
+        QCOMPARE(app.part("Patchwork Bramble/circleIcon").property("color"), QColor(0xFF0000));
     }
+
+    void everyQuickTapCounts_data() { addMouseAndTouch(); }
+
+    void everyQuickTapCounts()
+    {
+        QFETCH(bool, byFinger);
+        RunningApp app;
+        app.store(owning({{0, 1}}));
+        app.start();
+        app.showWave("1_2015");
+        app.tap("Patchwork Bramble/blue");
+        app.byFinger = byFinger;
+        const QuickTaps quick;
+        for (int taps = 0; taps < 6; ++taps)
+            app.tap("plusQuan");
+        app.tap("wantIt");
+        app.tap("wantIt");
+        QTRY_COMPARE(app.storedMarks(0), "own - 7");
+    }
+
+    void aDoubleClickOnARowMarksNothing_data() { addMouseAndTouch(); }
 
     void aDoubleClickOnARowMarksNothing()
     {
+        QFETCH(bool, byFinger);
         RunningApp app;
+        app.byFinger = byFinger;
         app.settings.adUnits = {"banner", "interstitial"}; // which lifts the buttons over the list
         app.start();
         app.choose("showNotOwned");
-        // However slow the machine, the second click comes in time.
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(100'000);
+        const QuickTaps quick;
         const QPointF low(250, 735);
         app.tapAt(low);
         QCOMPARE_LT(std::abs(app.centre("ownIt").y() - low.y()), app.part("ownIt").height() / 2);
         app.tapAt(low);
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
         QCOMPARE(app.takeHits().last(), "Show Photo");
     }
 
@@ -214,8 +292,13 @@ private slots:
         app.start();
         app.showWave("1_2015");
         app.openPanel();
-        app.tap("bagNumClick");
-        QTRY_COMPARE(app.sql("SELECT dataString FROM scores WHERE id = 2"), QStringList{"false"});
+        QCOMPARE(app.part("eitherOr").property("frame"), 1);
+        for (const auto &[region, frame] : {std::pair{"false", 2}, {"true", 1}, {"false", 2}}) {
+            app.tap("bagNumClick");
+            QCOMPARE(app.part("eitherOr").property("frame"), frame);
+            QTRY_COMPARE(app.sql("SELECT dataString FROM scores WHERE id = 2"),
+                         QStringList{region});
+        }
         app.closePanel();
         QCOMPARE(app.text("Patchwork Bramble/bagNumber"), "1");
 

@@ -188,6 +188,7 @@ private slots:
         app.choose(QTest::currentDataTag());
         QCOMPARE(app.text(row + "/yearAndWave"), texts[0]);
         QVERIFY(!app.shows(row + "/t6"));
+        QVERIFY(app.text(part("tName")).startsWith(texts[1]));
         app.tap(part("blue"));
         QCOMPARE(app.text("largePhoto/tName"), "Name: " + texts[1]);
         QCOMPARE(app.text("tWave"), texts[2]);

@@ -34,6 +34,10 @@ private slots:
         RunningApp app;
         app.start();
         app.choose("showNotOwned");
+        app.press(onFifthRow); // an earlier drag must leave nothing behind
+        app.moveTo(onFifthRow + QPointF(1, 0));
+        app.moveTo(onFifthRow + QPointF(99, 0));
+        app.release(onFifthRow + QPointF(99, 0));
         app.takeHits();
         app.press(onFirstRow);
         for (const int move : moves)
@@ -64,6 +68,25 @@ private slots:
         QVERIFY(!app.shows("largePhoto"));
     }
 
+    void everyQuickFlickCatchesTheListAndMovesIt()
+    {
+        RunningApp app;
+        app.start();
+        app.choose("showNotOwned");
+        app.byFinger = true;
+        const QuickTaps quick;
+        for (int flick = 0; flick < 4; ++flick) {
+            app.wheel(onFirstRow, -500); // a slow machine makes no fling of the flick before
+            app.press(onFifthRow);
+            QVERIFY(!app.checklist().list()->scrolling()->isMoving());
+            const qreal caughtAt = app.scrolled();
+            app.moveTo(onFifthRow - QPointF(0, 20));
+            app.moveTo(onFifthRow - QPointF(0, 100));
+            QCOMPARE(app.scrolled(), caughtAt + 100);
+            app.release(onFifthRow - QPointF(0, 100));
+        }
+    }
+
     void aFlingCoastsAndSettlesInsideTheRange()
     {
         KineticScroller scroller({.windowHeight = 640, .holdArea = 10, .durationMs = 500});
@@ -79,18 +102,28 @@ private slots:
         }
     }
 
+    void theSignAnswersTheClickThatEndsADrag_data()
+    {
+        QTest::addColumn<int>("travel");
+        QTest::addColumn<int>("rowsOpened");
+        QTest::newRow("in view") << 200 << 23;
+        QTest::newRow("but not under the header") << 460 << 0;
+    }
+
     void theSignAnswersTheClickThatEndsADrag()
     {
+        QFETCH(int, travel);
+        QFETCH(int, rowsOpened);
         RunningApp app;
         app.start();
         app.choose("showAll");
         const QPointF sign = app.centre("4_2015/expand");
         app.press(sign);
         app.moveTo(sign - QPointF(0, 20));
-        app.moveTo(sign - QPointF(0, 200));
-        app.release(sign - QPointF(0, 200));
-        QCOMPARE(app.listedNames().size(), 24 + 23);
-        QCOMPARE(app.scrolled(), 200);
+        app.moveTo(sign - QPointF(0, travel));
+        app.release(sign - QPointF(0, travel));
+        QCOMPARE(app.listedNames().size(), 24 + rowsOpened);
+        QCOMPARE(app.scrolled(), travel);
     }
 
     void theWaveViewKeepsItsPlaceUntilItIsChosenAgain()

@@ -41,6 +41,11 @@ bool lookAlike(const QImage &one, const QImage &other)
                               [](int a, int b) { return std::abs(a - b) < 32; });
 }
 
+void endTheDaysOfWaiting(const QString &ratePromptMemory)
+{
+    QSettings(ratePromptMemory, QSettings::IniFormat).setValue("notBefore", "2020-01-01");
+}
+
 class AdsThatNeverLoad : public PlaceholderAds
 {
     using PlaceholderAds::PlaceholderAds;
@@ -160,6 +165,20 @@ private slots:
         QVERIFY(app.part("showAll").isEnabled());
     }
 
+    void theThirdLaunchAsksForARating()
+    {
+        RunningApp app;
+        app.settings.storeAddress = QUrl("https://store.example");
+        for (int launch = 1; launch <= 3; ++launch) {
+            app.start();
+            QCOMPARE(app.shows("neverButton"), launch == 3);
+        }
+        app.tap("neverButton");
+        endTheDaysOfWaiting(app.inStorage("rate-prompt.ini"));
+        app.start();
+        QVERIFY(!app.shows("neverButton"));
+    }
+
     void theRatePromptRemembersItsAnswer_data()
     {
         QTest::addColumn<void (StageRatePrompt::*)()>("answer");
@@ -179,8 +198,8 @@ private slots:
         DeviceRecorder device;
         QList<int> asked;
         for (int launch = 1; launch <= 6; ++launch) {
-            if (launch == 5) // the days of waiting are over
-                QSettings(memory, QSettings::IniFormat).setValue("notBefore", "2020-01-01");
+            if (launch == 5)
+                endTheDaysOfWaiting(memory);
             StageRatePrompt prompt(memory, QUrl("https://store.example"), device);
             prompt.setUp({"", "", "", "", "", "", 3, 0, 5});
             prompt.appLaunched();

@@ -206,7 +206,9 @@ private slots:
         app.tap("Patchwork Bramble/blue");
         app.tap("ownIt");
         app.tap("wantIt");
+        QCOMPARE(app.part("ownIt").property("frame"), 1);
         QCOMPARE(app.part("wantIt").property("frame"), 1);
+        QVERIFY(!app.shows("storeNotice")); // opening the menu has tried no save
         app.suspend();
         QCOMPARE(app.stored(), owning({{0, 3}}));
 

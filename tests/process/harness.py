@@ -21,6 +21,7 @@ QUICK_SEARCH = (636, 50)
 FIRST_ROW = (400, 160)
 OWN = (220, 810)
 PLUS = (335, 905)
+BUY = (550, 905)
 
 
 def wait_for(condition, what):
@@ -76,9 +77,9 @@ class ProgramTest(unittest.TestCase):
     def setUp(self):
         self.storage = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
 
-    def launch(self, program=PROGRAM, **how):
+    def launch(self, program=PROGRAM, *more_options, **how):
         (self.storage / "analytics.jsonl").unlink(missing_ok=True)
-        options = ["--storage", self.storage, "--analytics-property", "x"]
+        options = ["--storage", self.storage, "--analytics-property", "x", *more_options]
         if self.server:
             options += ["--server", self.server]
         process = subprocess.Popen([program, *options], env=self.environment, **how)
@@ -86,9 +87,9 @@ class ProgramTest(unittest.TestCase):
         self.addCleanup(process.kill)
         return process
 
-    def start(self, program=PROGRAM, **how):
+    def start(self, program=PROGRAM, *more_options, **how):
         """Launches the program and waits for its first list."""
-        process = self.launch(program, **how)
+        process = self.launch(program, *more_options, **how)
         wait_for(lambda: process.poll() is not None or "BarGraphs" in self.hits(), "the first list")
         self.assertIsNone(process.poll())
         self.window = int(self.xdotool("search", "--sync", "--onlyvisible", "--pid", process.pid))

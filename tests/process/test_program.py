@@ -13,7 +13,7 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import OWN, PLUS, PROGRAM, ROOT, ProgramTest
+from harness import BUY, OWN, PLUS, PROGRAM, ROOT, ProgramTest, wait_for
 
 
 class WholeProgram(ProgramTest):
@@ -86,6 +86,17 @@ class WholeProgram(ProgramTest):
             self.assertRegex(process.communicate(timeout=60)[1], r"\nbrumdex: .* could not be saved in .*\n\Z")
         self.assertEqual(process.returncode, 1)
         self.assertTrue(select.select([ended], [], [], 60)[0], "the server outlived the app")
+
+    def test_the_marketplace_link_reaches_the_browser(self):
+        opener, opened = self.storage / "xdg-open", self.storage / "opened"
+        opener.write_text(f'#!/bin/sh\necho "$1" >"{opened}"\n')
+        opener.chmod(0o755)
+        self.environment = self.environment | {"PATH": f"{self.storage}:{os.environ['PATH']}"}
+        self.start(PROGRAM, "--marketplace-publisher", "11", "--marketplace-campaign", "22")
+        self.open_first_figure()
+        self.tap(BUY, "Hit Buy")
+        link = wait_for(lambda: opened.exists() and opened.read_text(), "the browser")
+        self.assertRegex(link, r"^https://.*&pub=11&.*&campid=22&.*Bramble")
 
     def test_one_app_per_storage(self):
         process = self.start()

@@ -136,6 +136,13 @@ QStringList RunningApp::listedNames() const
     return names;
 }
 
+QString RunningApp::pictureOn(const QString &clip) const
+{
+    const QQuickItem &image = part(clip + "/blank2");
+    waitFor([&] { return image.property("progress") == 1; }, "the picture on " + clip);
+    return image.property("source").toUrl().fileName();
+}
+
 void RunningApp::waitForListToRest() const
 {
     waitFor([this] { return !checklist().list()->scrolling()->isMoving(); }, "the list to rest");

@@ -36,6 +36,7 @@ public:
     void suspend();
     void showWave(const QString &segmentName);
     QStringList listedNames() const;
+    QString pictureOn(const QString &clip) const; // its file name, once it has loaded
     qreal scrolled() const { return -part("bigScroller").y(); }
     void waitForListToRest() const;
 

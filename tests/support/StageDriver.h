@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStyleHints>
 
 // Uses the stage as a person would. Parts go by their names, nested with "/":
 // "largePhoto/tName". Only what is visible is found; points are in stage pixels.
@@ -37,6 +39,17 @@ public:
 private:
     QPoint inWindow(QPointF point) const;
     void waitForPanelToClose() const;
+};
+
+// While it lives, two taps on one spot make a double click, however slow the machine is.
+class QuickTaps
+{
+public:
+    QuickTaps() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(100'000); }
+    ~QuickTaps() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(usual); }
+
+private:
+    int usual = QGuiApplication::styleHints()->mouseDoubleClickInterval();
 };
 
 // Ends the test program if the condition does not come true.
