@@ -149,7 +149,7 @@ Rectangle {
         anchors.fill: gradeCard
         visible: panel.grades.noRare
         title: "No rarity ratings"
-        text: "They could not be fetched. Start Brumdex again when you have a signal."
+        text: "They come from a server. Either none is set, or they could not be fetched from it."
     }
 
     Column {

@@ -87,6 +87,12 @@ class WholeProgram(ProgramTest):
         self.assertEqual(process.returncode, 1)
         self.assertTrue(select.select([ended], [], [], 60)[0], "the server outlived the app")
 
+    def test_the_run_script_needs_one_display_or_the_other(self):
+        command = [self.run_script(), "stray"]  # which the app refuses before it opens a window
+        for wayland, complaint in [("", "needs a display"), ("wayland-1", "stray")]:
+            environment = self.environment | {"DISPLAY": "", "QT_QPA_PLATFORM": "", "WAYLAND_DISPLAY": wayland}
+            self.assertIn(complaint, subprocess.run(command, env=environment, capture_output=True, text=True).stderr)
+
     def test_the_marketplace_link_reaches_the_browser(self):
         opener, opened = self.storage / "xdg-open", self.storage / "opened"
         opener.write_text(f'#!/bin/sh\necho "$1" >"{opened}"\n')
