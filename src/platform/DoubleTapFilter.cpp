@@ -1,7 +1,7 @@
 #include "platform/DoubleTapFilter.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
+#include <QInputEvent>
 
 DoubleTapFilter::DoubleTapFilter()
 {
@@ -13,7 +13,7 @@ bool DoubleTapFilter::eventFilter(QObject *, QEvent *event)
 {
     const bool isDoubleTap =
         event->type() == QEvent::MouseButtonDblClick
-        && static_cast<QMouseEvent *>(event)->deviceType() == QInputDevice::DeviceType::TouchScreen;
+        && static_cast<QInputEvent *>(event)->deviceType() == QInputDevice::DeviceType::TouchScreen;
     if (isDoubleTap)
         event->accept();
     return isDoubleTap;
