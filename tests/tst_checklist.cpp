@@ -151,14 +151,16 @@ private slots:
 
     void entriesThatDisagreeAreMarkedAsOne_data()
     {
+        QTest::addColumn<bool>("reopened"); // by then all entries are owned, with unlike quantities
         QTest::addColumn<QString>("marks");
-        QTest::newRow("plusQuan") << "own - 4";
-        QTest::newRow("minQuan") << "own - 2";
-        QTest::newRow("ownIt") << "- - 0";
+        QTest::newRow("plusQuan") << true << "own - 4";
+        QTest::newRow("minQuan") << true << "own - 2";
+        QTest::newRow("ownIt") << false << "- - 0";
     }
 
     void entriesThatDisagreeAreMarkedAsOne()
     {
+        QFETCH(bool, reopened);
         QFETCH(QString, marks);
         RunningApp app;
         TrainEntries entries = builtInEntries();
@@ -168,11 +170,11 @@ private slots:
         app.start();
         app.choose("showNotOwned");
         app.tap("Patchwork Bramble/blue");
-        QCOMPARE(app.text("totalQuan"), "3");
-        app.closeDetail();
-
-        app.choose("showDuplicates");
-        app.tap("Patchwork Bramble/blue");
+        if (reopened) {
+            app.closeDetail();
+            app.choose("showDuplicates");
+            app.tap("Patchwork Bramble/blue");
+        }
         QCOMPARE(app.text("totalQuan"), "3");
         app.tap(QTest::currentDataTag());
         QTRY_COMPARE(app.storedMarks(0), marks);

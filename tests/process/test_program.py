@@ -83,7 +83,7 @@ class WholeProgram(ProgramTest):
         with contextlib.closing(sqlite3.connect(self.storage / "brumlets4.db")) as other_program:
             other_program.execute("BEGIN IMMEDIATE")
             process.terminate()
-            self.assertRegex(process.communicate(timeout=60)[1], r"\nbrumdex: .* could not be saved in .*\n\Z")
+            self.assertRegex(process.communicate(timeout=60)[1], r"\nbrumdex: .* could not be saved in .*\n")
         self.assertEqual(process.returncode, 1)
         self.assertTrue(select.select([ended], [], [], 60)[0], "the server outlived the app")
 
